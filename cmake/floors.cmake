@@ -1,0 +1,14 @@
+# The folders of src/, lowest first. Each is one library and may use only those before it.
+set(VOSTEL_FLOORS engine core input platform save ui narrative windows cutscenes devtools app)
+
+# Makes the library vostel_<floor> from the sources in src/<floor>, linked to the floor below it.
+# Files named *_main.cpp are programs and *_module.cpp are loadable modules; they get targets of their own.
+function(vostel_add_floor floor below)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/${floor}/*.cpp")
+  list(FILTER sources EXCLUDE REGEX "_(main|module)\\.cpp$")
+  add_library(vostel_${floor} STATIC ${sources})
+  target_include_directories(vostel_${floor} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+  if(below)
+    target_link_libraries(vostel_${floor} PUBLIC vostel_${below})
+  endif()
+endfunction()

@@ -1,0 +1,14 @@
+find_package(fmt REQUIRED)
+find_package(spdlog REQUIRED)
+find_package(nlohmann_json REQUIRED)
+pkg_check_modules(LUA REQUIRED IMPORTED_TARGET lua5.4-c++)
+pkg_check_modules(PHYSFS REQUIRED IMPORTED_TARGET physfs)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
+pkg_check_modules(PANGO REQUIRED IMPORTED_TARGET pangocairo pangoft2 fontconfig)
+pkg_check_modules(SQLITE REQUIRED IMPORTED_TARGET sqlite3)
+pkg_check_modules(VORBIS REQUIRED IMPORTED_TARGET vorbisfile)
+
+target_link_libraries(vostel_engine
+  PUBLIC fmt::fmt
+  PRIVATE spdlog::spdlog nlohmann_json::nlohmann_json
+          PkgConfig::LUA PkgConfig::PHYSFS PkgConfig::SDL PkgConfig::PANGO PkgConfig::SQLITE PkgConfig::VORBIS)
