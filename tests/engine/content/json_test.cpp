@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadInput{R"("\x")", "after backslash"},
                     BadInput{R"({"a":1,"b":2,"a":3})", "key \"a\" appears twice"},
                     BadInput{"9223372036854775808", "64-bit range"}, BadInput{"-99999999999999999999", "64-bit range"},
-                    BadInput{Nested(kMaxJsonDepth + 1), "deeper than 256"},
+                    BadInput{"[1e400]", "overflow"}, BadInput{Nested(kMaxJsonDepth + 1), "deeper than 256"},
                     BadInput{Nested(100000, ""), "deeper than 256"},
                     BadInput{Repeat(R"({"a":)", 100000), "deeper than 256"}));
 
