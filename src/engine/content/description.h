@@ -76,6 +76,11 @@ struct MethodDescription {
 // Content loading, copying, saved records, animation tracks, bindings and the flow's calls all read it.
 class TypeDescription {
  public:
+  // Made once per type by DescriptionOf.
+  TypeDescription(std::string name, std::type_index type) : _name(std::move(name)), _type(type) {}
+  TypeDescription(const TypeDescription&) = delete;
+  TypeDescription& operator=(const TypeDescription&) = delete;
+
   const std::string& Name() const { return _name; }
   std::type_index Type() const { return _type; }
   const std::vector<FieldDescription>& Fields() const { return _fields; }
@@ -100,7 +105,6 @@ class TypeDescription {
  private:
   template <class T>
   friend class TypeBuilder;
-  TypeDescription(std::string name, std::type_index type) : _name(std::move(name)), _type(type) {}
 
   std::string _name;
   std::type_index _type;
@@ -473,7 +477,7 @@ class TypeBuilder {
       if (arguments.size() != sizeof...(Args)) {
         throw Error("{} takes {} argument(s), not {}", name, sizeof...(Args), arguments.size());
       }
-      return Apply(call, *static_cast<T*>(owner), name, arguments, std::index_sequence_for<Args...>{});
+      return Apply<R, Args...>(call, *static_cast<T*>(owner), name, arguments, std::index_sequence_for<Args...>{});
     };
     _description._methods.push_back(std::move(method));
     return *this;

@@ -93,6 +93,8 @@ class Object final : public Entity {
 
 template <class T>
 T* Object::AddComponent() {
+  static_assert(DescribedType<T>, "A component describes itself with a static Describe(TypeBuilder<T>&)");
+  DescriptionOf<T>();
   return static_cast<T*>(&Attach(std::make_unique<T>()));
 }
 
