@@ -94,17 +94,23 @@ void Value::SetPlace(SourcePlace place) { _place = std::make_shared<const Source
 
 std::string Value::ToString() const {
   switch (GetKind()) {
-    case Kind::Nil: return "nil";
-    case Kind::Bool: return AsBool() ? "true" : "false";
-    case Kind::Integer: return fmt::format("{}", AsInteger());
-    case Kind::Number: return fmt::format("{}", AsNumber());
+    case Kind::Nil:
+      return "nil";
+    case Kind::Bool:
+      return AsBool() ? "true" : "false";
+    case Kind::Integer:
+      return fmt::format("{}", AsInteger());
+    case Kind::Number:
+      return fmt::format("{}", AsNumber());
     case Kind::Text: {
       constexpr std::size_t kShown = 60;
       const std::string& text = AsText();
       return text.size() <= kShown ? fmt::format("\"{}\"", text) : fmt::format("\"{}...\"", text.substr(0, kShown));
     }
-    case Kind::List: return fmt::format("a list of {}", AsList().size());
-    case Kind::Record: return fmt::format("a record of {}", AsRecord().size());
+    case Kind::List:
+      return fmt::format("a list of {}", AsList().size());
+    case Kind::Record:
+      return fmt::format("a record of {}", AsRecord().size());
   }
   return {};
 }
@@ -112,9 +118,12 @@ std::string Value::ToString() const {
 bool operator==(const Value& a, const Value& b) {
   if (a.GetKind() != b.GetKind()) return false;
   switch (a.GetKind()) {
-    case Value::Kind::List: return a.AsList() == b.AsList();
-    case Value::Kind::Record: return a.AsRecord() == b.AsRecord();
-    default: return a._data == b._data;
+    case Value::Kind::List:
+      return a.AsList() == b.AsList();
+    case Value::Kind::Record:
+      return a.AsRecord() == b.AsRecord();
+    default:
+      return a._data == b._data;
   }
 }
 

@@ -83,8 +83,8 @@ class Value {
 
  private:
   // Shared contents are copied before a change, so no copy sees another one's changes.
-  using Data =
-      std::variant<std::monostate, bool, std::int64_t, double, std::string, std::shared_ptr<List>, std::shared_ptr<Record>>;
+  using Data = std::variant<std::monostate, bool, std::int64_t, double, std::string, std::shared_ptr<List>,
+                            std::shared_ptr<Record>>;
   Data _data;
   std::shared_ptr<const SourcePlace> _place;
 };
