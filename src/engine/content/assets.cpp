@@ -75,7 +75,8 @@ void Assets::Index() {
       const std::string extension = ExtensionOf(path);
       const auto [first, last] = _entries.equal_range(entry.Key);
       for (auto it = first; it != last; ++it) {
-        if (ExtensionOf(it->second.Path) == extension) clashes.push_back(fmt::format("{} and {}", it->second.Path, path));
+        if (ExtensionOf(it->second.Path) == extension)
+          clashes.push_back(fmt::format("{} and {}", it->second.Path, path));
       }
       _entries.emplace(entry.Key, std::move(entry));
     }

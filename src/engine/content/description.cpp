@@ -84,7 +84,8 @@ void ReadInteger(const Value& value, void* target, ReadContext& context, std::st
     const double number = value.AsNumber();
     if (std::trunc(number) == number && number >= static_cast<double>(std::numeric_limits<Integer>::min()) &&
         number <= static_cast<double>(std::numeric_limits<Integer>::max())) {
-      *static_cast<Integer*>(target) = value.IsInteger() ? static_cast<Integer>(value.AsInteger()) : static_cast<Integer>(number);
+      *static_cast<Integer*>(target) =
+          value.IsInteger() ? static_cast<Integer>(value.AsInteger()) : static_cast<Integer>(number);
       return;
     }
   }
@@ -193,7 +194,9 @@ void ReadContext::ThrowIfFaulty() const {
   if (HasFaults()) throw Error("{}", Summary());
 }
 
-void ReadContext::Defer(std::function<void(ReadContext&)> work) { _deferred.push_back({_entry, _place, std::move(work)}); }
+void ReadContext::Defer(std::function<void(ReadContext&)> work) {
+  _deferred.push_back({_entry, _place, std::move(work)});
+}
 
 void ReadContext::RunDeferred() {
   // Deferred work may defer more; it runs too.
@@ -236,8 +239,9 @@ std::string EnumDescription::NameOf(std::int64_t value) const {
 }
 
 const EnumDescription::Member* EnumDescription::Find(std::string_view name, bool ignoreCase) const {
-  const auto found = std::ranges::find_if(
-      _members, [&](const Member& member) { return ignoreCase ? EqualIgnoringCase(member.Name, name) : member.Name == name; });
+  const auto found = std::ranges::find_if(_members, [&](const Member& member) {
+    return ignoreCase ? EqualIgnoringCase(member.Name, name) : member.Name == name;
+  });
   return found != _members.end() ? &*found : nullptr;
 }
 
@@ -271,35 +275,49 @@ void ReportWrongKind(ReadContext& context, std::string_view expected, const Valu
 }
 
 template <>
-std::string PlainFieldType<bool>::Name() const { return "a truth value"; }
+std::string PlainFieldType<bool>::Name() const {
+  return "a truth value";
+}
 template <>
 void PlainFieldType<bool>::Read(const Value& value, void* target, ReadContext& context) const {
   if (!value.IsBool()) return ReportWrongKind(context, Name(), value);
   *static_cast<bool*>(target) = value.AsBool();
 }
 template <>
-Value PlainFieldType<bool>::Write(const void* source) const { return *static_cast<const bool*>(source); }
+Value PlainFieldType<bool>::Write(const void* source) const {
+  return *static_cast<const bool*>(source);
+}
 
 template <>
-std::string PlainFieldType<int>::Name() const { return "a whole number"; }
+std::string PlainFieldType<int>::Name() const {
+  return "a whole number";
+}
 template <>
 void PlainFieldType<int>::Read(const Value& value, void* target, ReadContext& context) const {
   ReadInteger<int>(value, target, context, Name());
 }
 template <>
-Value PlainFieldType<int>::Write(const void* source) const { return *static_cast<const int*>(source); }
+Value PlainFieldType<int>::Write(const void* source) const {
+  return *static_cast<const int*>(source);
+}
 
 template <>
-std::string PlainFieldType<std::int64_t>::Name() const { return "a whole number"; }
+std::string PlainFieldType<std::int64_t>::Name() const {
+  return "a whole number";
+}
 template <>
 void PlainFieldType<std::int64_t>::Read(const Value& value, void* target, ReadContext& context) const {
   ReadInteger<std::int64_t>(value, target, context, Name());
 }
 template <>
-Value PlainFieldType<std::int64_t>::Write(const void* source) const { return *static_cast<const std::int64_t*>(source); }
+Value PlainFieldType<std::int64_t>::Write(const void* source) const {
+  return *static_cast<const std::int64_t*>(source);
+}
 
 template <>
-std::string PlainFieldType<float>::Name() const { return "a number"; }
+std::string PlainFieldType<float>::Name() const {
+  return "a number";
+}
 template <>
 void PlainFieldType<float>::Read(const Value& value, void* target, ReadContext& context) const {
   if (!value.IsNumber()) return ReportWrongKind(context, Name(), value);
@@ -311,27 +329,37 @@ Value PlainFieldType<float>::Write(const void* source) const {
 }
 
 template <>
-std::string PlainFieldType<double>::Name() const { return "a number"; }
+std::string PlainFieldType<double>::Name() const {
+  return "a number";
+}
 template <>
 void PlainFieldType<double>::Read(const Value& value, void* target, ReadContext& context) const {
   if (!value.IsNumber()) return ReportWrongKind(context, Name(), value);
   *static_cast<double*>(target) = value.AsNumber();
 }
 template <>
-Value PlainFieldType<double>::Write(const void* source) const { return *static_cast<const double*>(source); }
+Value PlainFieldType<double>::Write(const void* source) const {
+  return *static_cast<const double*>(source);
+}
 
 template <>
-std::string PlainFieldType<std::string>::Name() const { return "a text"; }
+std::string PlainFieldType<std::string>::Name() const {
+  return "a text";
+}
 template <>
 void PlainFieldType<std::string>::Read(const Value& value, void* target, ReadContext& context) const {
   if (!value.IsText()) return ReportWrongKind(context, Name(), value);
   *static_cast<std::string*>(target) = value.AsText();
 }
 template <>
-Value PlainFieldType<std::string>::Write(const void* source) const { return *static_cast<const std::string*>(source); }
+Value PlainFieldType<std::string>::Write(const void* source) const {
+  return *static_cast<const std::string*>(source);
+}
 
 template <>
-std::string PlainFieldType<Vec2>::Name() const { return "a point { x, y }"; }
+std::string PlainFieldType<Vec2>::Name() const {
+  return "a point { x, y }";
+}
 template <>
 void PlainFieldType<Vec2>::Read(const Value& value, void* target, ReadContext& context) const {
   std::array<float, 2> numbers{};
@@ -345,7 +373,9 @@ Value PlainFieldType<Vec2>::Write(const void* source) const {
 }
 
 template <>
-std::string PlainFieldType<Color>::Name() const { return "a colour { r, g, b, a } or \"#rrggbb\""; }
+std::string PlainFieldType<Color>::Name() const {
+  return "a colour { r, g, b, a } or \"#rrggbb\"";
+}
 template <>
 void PlainFieldType<Color>::Read(const Value& value, void* target, ReadContext& context) const {
   std::array<float, 4> numbers{1, 1, 1, 1};
@@ -361,12 +391,16 @@ Value PlainFieldType<Color>::Write(const void* source) const {
 }
 
 template <>
-std::string PlainFieldType<Edges>::Name() const { return "edges { left, top, right, bottom }"; }
+std::string PlainFieldType<Edges>::Name() const {
+  return "edges { left, top, right, bottom }";
+}
 template <>
 void PlainFieldType<Edges>::Read(const Value& value, void* target, ReadContext& context) const {
   std::array<float, 4> numbers{};
-  if (value.IsNumber()) numbers.fill(static_cast<float>(value.AsNumber()));
-  else if (!ReadNumbers(value, numbers, 4)) return ReportWrongKind(context, Name(), value);
+  if (value.IsNumber())
+    numbers.fill(static_cast<float>(value.AsNumber()));
+  else if (!ReadNumbers(value, numbers, 4))
+    return ReportWrongKind(context, Name(), value);
   *static_cast<Edges*>(target) = {numbers[0], numbers[1], numbers[2], numbers[3]};
 }
 template <>
@@ -376,13 +410,17 @@ Value PlainFieldType<Edges>::Write(const void* source) const {
 }
 
 template <>
-std::string PlainFieldType<Value>::Name() const { return "any value"; }
+std::string PlainFieldType<Value>::Name() const {
+  return "any value";
+}
 template <>
 void PlainFieldType<Value>::Read(const Value& value, void* target, ReadContext& /*context*/) const {
   *static_cast<Value*>(target) = value;
 }
 template <>
-Value PlainFieldType<Value>::Write(const void* source) const { return *static_cast<const Value*>(source); }
+Value PlainFieldType<Value>::Write(const void* source) const {
+  return *static_cast<const Value*>(source);
+}
 
 template class PlainFieldType<bool>;
 template class PlainFieldType<int>;

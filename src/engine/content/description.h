@@ -208,11 +208,11 @@ class EnumDescription {
 // Declares an enumeration together with its description:
 //   VOSTEL_ENUM(GameState, PREGAME, RUNNING, PAUSE)
 // The members take the usual values; "= n" with a whole number is allowed.
-#define VOSTEL_ENUM(Enum, ...)                                                            \
-  enum class Enum : std::int32_t { __VA_ARGS__ };                                         \
-  inline const ::engine::EnumDescription& DescribeEnum(Enum*) {                           \
-    static const ::engine::EnumDescription description(#Enum, #__VA_ARGS__);              \
-    return description;                                                                   \
+#define VOSTEL_ENUM(Enum, ...)                                               \
+  enum class Enum : std::int32_t { __VA_ARGS__ };                            \
+  inline const ::engine::EnumDescription& DescribeEnum(Enum*) {              \
+    static const ::engine::EnumDescription description(#Enum, #__VA_ARGS__); \
+    return description;                                                      \
   }
 
 template <class E>
@@ -254,7 +254,9 @@ const FieldType& FieldTypeOf();
 
 // A type describes itself with a static member `Describe(TypeBuilder<T>&)`.
 template <class T>
-concept DescribedType = requires(TypeBuilder<T>& builder) { T::Describe(builder); };
+concept DescribedType = requires(TypeBuilder<T>& builder) {
+  T::Describe(builder);
+};
 
 template <DescribedType T>
 const TypeDescription& DescriptionOf();
@@ -277,7 +279,9 @@ class PlainFieldType final : public FieldType {
   std::type_index Type() const override { return typeid(T); }
   void Read(const Value& value, void* target, ReadContext& context) const override;
   Value Write(const void* source) const override;
-  void Copy(const void* source, void* target) const override { *static_cast<T*>(target) = *static_cast<const T*>(source); }
+  void Copy(const void* source, void* target) const override {
+    *static_cast<T*>(target) = *static_cast<const T*>(source);
+  }
 };
 
 template <DescribedEnum E>
@@ -301,7 +305,9 @@ class EnumFieldType final : public FieldType {
   }
   // Saved records hold enumerations as their numbers.
   Value Write(const void* source) const override { return static_cast<std::int64_t>(*static_cast<const E*>(source)); }
-  void Copy(const void* source, void* target) const override { *static_cast<E*>(target) = *static_cast<const E*>(source); }
+  void Copy(const void* source, void* target) const override {
+    *static_cast<E*>(target) = *static_cast<const E*>(source);
+  }
 };
 
 template <class T>
@@ -370,7 +376,9 @@ template <class T>
 struct CustomFieldType;
 
 template <class T>
-concept HasCustomFieldType = requires { { CustomFieldType<T>::Get() } -> std::convertible_to<const FieldType&>; };
+concept HasCustomFieldType = requires {
+  { CustomFieldType<T>::Get() } -> std::convertible_to<const FieldType&>;
+};
 
 template <class T>
 const FieldType& FieldTypeOf() {
@@ -423,19 +431,18 @@ class TypeBuilder {
 
   // Takes over the fields and methods of a described base type first.
   template <DescribedType B>
-    requires std::derived_from<T, B>
-  TypeBuilder& Base() {
+  requires std::derived_from<T, B> TypeBuilder& Base() {
     const TypeDescription& base = DescriptionOf<B>();
     for (const FieldDescription& field : base.Fields()) {
-      _description._fields.push_back(
-          {field.Name, field.Type,
-           [address = field.Address](void* owner) { return address(static_cast<B*>(static_cast<T*>(owner))); }});
+      _description._fields.push_back({field.Name, field.Type, [address = field.Address](void* owner) {
+                                        return address(static_cast<B*>(static_cast<T*>(owner)));
+                                      }});
     }
     for (const MethodDescription& method : base.Methods()) {
-      _description._methods.push_back({method.Name, method.Parameters,
-                                       [invoke = method.Invoke](void* owner, std::span<const Value> arguments) {
-                                         return invoke(static_cast<B*>(static_cast<T*>(owner)), arguments);
-                                       }});
+      _description._methods.push_back(
+          {method.Name, method.Parameters, [invoke = method.Invoke](void* owner, std::span<const Value> arguments) {
+             return invoke(static_cast<B*>(static_cast<T*>(owner)), arguments);
+           }});
     }
     return *this;
   }
@@ -447,23 +454,20 @@ class TypeBuilder {
   }
 
   template <class M, class C>
-    requires std::derived_from<T, C>
-  TypeBuilder& Field(std::string name, M C::*member) {
-    _description._fields.push_back(
-        {std::move(name), &FieldTypeOf<M>(), [member](void* owner) -> void* { return &(static_cast<T*>(owner)->*member); }});
+  requires std::derived_from<T, C> TypeBuilder& Field(std::string name, M C::*member) {
+    _description._fields.push_back({std::move(name), &FieldTypeOf<M>(),
+                                    [member](void* owner) -> void* { return &(static_cast<T*>(owner)->*member); }});
     return *this;
   }
 
   template <class R, class C, class... Args>
-    requires std::derived_from<T, C>
-  TypeBuilder& Method(std::string name, R (C::*method)(Args...)) {
+  requires std::derived_from<T, C> TypeBuilder& Method(std::string name, R (C::*method)(Args...)) {
     return AddMethod<R, Args...>(std::move(name), [method](T& owner, auto&&... arguments) -> R {
       return (owner.*method)(std::forward<decltype(arguments)>(arguments)...);
     });
   }
   template <class R, class C, class... Args>
-    requires std::derived_from<T, C>
-  TypeBuilder& Method(std::string name, R (C::*method)(Args...) const) {
+  requires std::derived_from<T, C> TypeBuilder& Method(std::string name, R (C::*method)(Args...) const) {
     return AddMethod<R, Args...>(std::move(name), [method](T& owner, auto&&... arguments) -> R {
       return (owner.*method)(std::forward<decltype(arguments)>(arguments)...);
     });

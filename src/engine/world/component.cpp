@@ -35,7 +35,8 @@ bool Component::IsActiveAndEnabled() const { return _enabled && !_destroyed && _
 
 const TypeDescription& Component::Description() const {
   const TypeDescription* description = FindDescription(typeid(*this));
-  if (description == nullptr) throw Error("The component type {} has no description", detail::PlainTypeName(typeid(*this)));
+  if (description == nullptr)
+    throw Error("The component type {} has no description", detail::PlainTypeName(typeid(*this)));
   return *description;
 }
 
@@ -68,6 +69,8 @@ void Component::CallLater(double seconds, std::function<void()> call, std::strin
 
 void Component::CancelInvoke(std::string_view method) { GetWorld().GetScheduler().Cancel(*this, method); }
 
-bool Component::IsInvoking(std::string_view method) const { return GetWorld().GetScheduler().IsInvoking(*this, method); }
+bool Component::IsInvoking(std::string_view method) const {
+  return GetWorld().GetScheduler().IsInvoking(*this, method);
+}
 
 }  // namespace engine

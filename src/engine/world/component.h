@@ -87,7 +87,8 @@ Messenger& TheMessenger(const Component& component);
 
 template <class... Args, class F>
 void Component::Listen(const Message<Args...>& message, F&& callback) {
-  _connections.push_back(TheMessenger(*this).Listen(message, std::function<void(const Args&...)>(std::forward<F>(callback))));
+  _connections.push_back(
+      TheMessenger(*this).Listen(message, std::function<void(const Args&...)>(std::forward<F>(callback))));
 }
 
 }  // namespace engine

@@ -24,7 +24,8 @@ void CallBinding(const Binding& binding, std::span<const Value> arguments) {
       if (description == nullptr) continue;
       if (!binding.Component.empty() && description->Name() != binding.Component) continue;
       if (description->FindMethod(binding.Method) == nullptr) continue;
-      const std::span<const Value> given = binding.FixedArguments ? std::span<const Value>(binding.Arguments) : arguments;
+      const std::span<const Value> given =
+          binding.FixedArguments ? std::span<const Value>(binding.Arguments) : arguments;
       description->Call(description->Owner(component.get()), binding.Method, given);
       return;
     }
@@ -58,7 +59,8 @@ void ReadBindings(const Value& value, std::vector<Binding>& target, ReadContext&
     binding.Method = dot == std::string::npos ? name : name.substr(dot + 1);
     if (!binding.Component.empty()) {
       const TypeDescription* type = ComponentTypes::Find(binding.Component);
-      if (type == nullptr) context.Report(fmt::format("there is no component {}", binding.Component));
+      if (type == nullptr)
+        context.Report(fmt::format("there is no component {}", binding.Component));
       else if (type->FindMethod(binding.Method) == nullptr) {
         context.Report(fmt::format("{} has no method {}", binding.Component, binding.Method));
       }
@@ -74,7 +76,8 @@ void ReadBindings(const Value& value, std::vector<Binding>& target, ReadContext&
       }
     }
     for (const auto& [key, item] : entry.AsRecord()) {
-      if (key != "method" && key != "args" && key != "target") context.Report(fmt::format("a call has no entry {}", key));
+      if (key != "method" && key != "args" && key != "target")
+        context.Report(fmt::format("a call has no entry {}", key));
     }
     const Value* path = Entry(entry, "target");
     ReadReference(path != nullptr ? *path : Value("."), binding.Target, context);

@@ -32,10 +32,10 @@ class Handle {
  public:
   Handle() = default;
   Handle(std::nullptr_t) {}
-  Handle(T* target) : _target(target), _alive(target != nullptr ? static_cast<const Entity*>(target)->_alive : nullptr) {}
+  Handle(T* target)
+      : _target(target), _alive(target != nullptr ? static_cast<const Entity*>(target)->_alive : nullptr) {}
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Handle(const Handle<U>& other) : Handle(other.TryGet()) {}
+  requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other) : Handle(other.TryGet()) {}
 
   bool IsAlive() const { return _alive && *_alive; }
   explicit operator bool() const { return IsAlive(); }

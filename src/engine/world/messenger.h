@@ -61,7 +61,8 @@ class ListenerList {
     const std::uint64_t id = ++_state->LastId;
     _state->Listeners.push_back({id, std::make_shared<std::function<void(Args...)>>(std::move(callback))});
     return Connection([weak = std::weak_ptr<State>(_state), id] {
-      if (const auto state = weak.lock()) std::erase_if(state->Listeners, [id](const Listener& l) { return l.Id == id; });
+      if (const auto state = weak.lock())
+        std::erase_if(state->Listeners, [id](const Listener& l) { return l.Id == id; });
     });
   }
 
@@ -75,7 +76,8 @@ class ListenerList {
     const auto state = _state;
     const std::vector<Listener> listeners = state->Listeners;
     for (const Listener& listener : listeners) {
-      const bool stillThere = std::ranges::any_of(state->Listeners, [&](const Listener& l) { return l.Id == listener.Id; });
+      const bool stillThere =
+          std::ranges::any_of(state->Listeners, [&](const Listener& l) { return l.Id == listener.Id; });
       if (stillThere) (*listener.Callback)(arguments...);
     }
   }
@@ -117,7 +119,9 @@ class Messenger {
   template <class... Args>
   std::size_t ListenerCount(const Message<Args...>& message) const {
     const auto found = _channels.find(message.Name);
-    return found == _channels.end() ? 0 : static_cast<const ListenerList<const Args&...>*>(found->second.List.get())->Count();
+    return found == _channels.end()
+               ? 0
+               : static_cast<const ListenerList<const Args&...>*>(found->second.List.get())->Count();
   }
 
  private:
@@ -136,7 +140,10 @@ class Messenger {
   ListenerList<const Args&...>& Channel(std::string_view name) {
     auto found = _channels.find(name);
     if (found == _channels.end()) {
-      found = _channels.emplace(std::string(name), Entry{typeid(void(Args...)), std::make_shared<ListenerList<const Args&...>>()}).first;
+      found = _channels
+                  .emplace(std::string(name),
+                           Entry{typeid(void(Args...)), std::make_shared<ListenerList<const Args&...>>()})
+                  .first;
     }
     CheckSignature(found->second, name, typeid(void(Args...)));
     return *static_cast<ListenerList<const Args&...>*>(found->second.List.get());

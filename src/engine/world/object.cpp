@@ -96,7 +96,8 @@ Object* Object::Find(std::string_view path) const {
       object = object->_parent;
       continue;
     }
-    const auto found = std::ranges::find_if(object->_children, [name](const auto& child) { return child->_name == name; });
+    const auto found =
+        std::ranges::find_if(object->_children, [name](const auto& child) { return child->_name == name; });
     object = found != object->_children.end() ? found->get() : nullptr;
   }
   return const_cast<Object*>(object);

@@ -110,7 +110,8 @@ template <class T>
 std::vector<T*> Object::GetComponents() const {
   std::vector<T*> found;
   for (const auto& component : _components) {
-    if (auto* match = dynamic_cast<T*>(component.get()); match != nullptr && !component->IsDestroyed()) found.push_back(match);
+    if (auto* match = dynamic_cast<T*>(component.get()); match != nullptr && !component->IsDestroyed())
+      found.push_back(match);
   }
   return found;
 }

@@ -48,8 +48,10 @@ void BuildComponent(Object& object, const Value& entry, ReadContext& context) {
   for (const auto& [key, value] : entry.AsRecord()) {
     if (key == "type") continue;
     if (key == "enabled") {
-      if (value.IsBool()) component.SetEnabled(value.AsBool());
-      else detail::ReportWrongKind(context, "a truth value", value);
+      if (value.IsBool())
+        component.SetEnabled(value.AsBool());
+      else
+        detail::ReportWrongKind(context, "a truth value", value);
       continue;
     }
     fields.Set(key, value);
@@ -77,12 +79,16 @@ Object* BuildOne(World& world, const Value& entry, Object* parent, Scene* scene,
   Object& object = world.CreateObject(objectName, parent, scene);
   if (tops != nullptr) tops->push_back(&object);
   if (const Value* tag = entry.Find("tag")) {
-    if (tag->IsText()) object.SetTag(tag->AsText());
-    else detail::ReportWrongKind(context, "a tag", *tag);
+    if (tag->IsText())
+      object.SetTag(tag->AsText());
+    else
+      detail::ReportWrongKind(context, "a tag", *tag);
   }
   if (const Value* active = entry.Find("active")) {
-    if (active->IsBool()) object.SetActive(active->AsBool());
-    else detail::ReportWrongKind(context, "a truth value", *active);
+    if (active->IsBool())
+      object.SetActive(active->AsBool());
+    else
+      detail::ReportWrongKind(context, "a truth value", *active);
   }
   resolver.Current = &object;
   if (const Value::List* components = ListEntry(entry, "components", context)) {

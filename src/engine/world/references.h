@@ -82,7 +82,7 @@ class ReferenceFieldType final : public FieldType {
 }  // namespace detail
 
 template <class T>
-  requires std::is_same_v<T, Object> || std::derived_from<T, Component>
+requires std::is_same_v<T, Object> || std::derived_from<T, Component>
 struct CustomFieldType<Handle<T>> {
   static const FieldType& Get() {
     static const detail::ReferenceFieldType<T> type;

@@ -128,11 +128,16 @@ void Scheduler::StopOwnedBy(const Component& owner) {
 bool Scheduler::IsDue(const RoutineState& state) const {
   if (state.SuspendedFrame >= _world.FrameCount()) return false;
   switch (state.Wait) {
-    case WaitKind::NextFrame: return true;
-    case WaitKind::GameTime: return _world.Time() >= state.WakeAt;
-    case WaitKind::RealTime: return _world.RealTime() >= state.WakeAt;
-    case WaitKind::Condition: return state.Condition && state.Condition();
-    default: return false;
+    case WaitKind::NextFrame:
+      return true;
+    case WaitKind::GameTime:
+      return _world.Time() >= state.WakeAt;
+    case WaitKind::RealTime:
+      return _world.RealTime() >= state.WakeAt;
+    case WaitKind::Condition:
+      return state.Condition && state.Condition();
+    default:
+      return false;
   }
 }
 
@@ -184,7 +189,8 @@ void Scheduler::Sweep() {
 }
 
 void Scheduler::CallLater(Component& owner, double seconds, std::function<void()> call, std::string name) {
-  _delayed.push_back(std::make_shared<Delayed>(Delayed{&owner, std::move(name), _world.Time() + seconds, std::move(call)}));
+  _delayed.push_back(
+      std::make_shared<Delayed>(Delayed{&owner, std::move(name), _world.Time() + seconds, std::move(call)}));
 }
 
 void Scheduler::Cancel(const Component& owner, std::string_view name) {

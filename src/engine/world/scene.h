@@ -11,7 +11,8 @@ namespace engine {
 // A loaded scene: a name, the index it was registered under, and the objects at the top of its tree.
 class Scene {
  public:
-  Scene(World& world, std::string name, int buildIndex) : _world(&world), _name(std::move(name)), _buildIndex(buildIndex) {}
+  Scene(World& world, std::string name, int buildIndex)
+      : _world(&world), _name(std::move(name)), _buildIndex(buildIndex) {}
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
   ~Scene();

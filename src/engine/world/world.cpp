@@ -58,7 +58,8 @@ void SceneUnload::OnCompleted(std::function<void()> callback) {
   }
 }
 
-World::World(Clock& clock) : _clock(clock), _previous(g_current), _scheduler(std::make_unique<detail::Scheduler>(*this)) {
+World::World(Clock& clock)
+    : _clock(clock), _previous(g_current), _scheduler(std::make_unique<detail::Scheduler>(*this)) {
   _startSeconds = _lastSeconds = clock.Seconds();
   _surviving = std::make_unique<Scene>(*this, "DontDestroyOnLoad", -1);
   g_current = this;
@@ -98,7 +99,10 @@ bool World::Guard(std::string_view where, std::string_view what, const std::func
 // ---- Objects
 
 Object& World::CreateObject(std::string name, Object* parent, Scene* scene) {
-  Scene& target = parent != nullptr ? parent->GetScene() : scene != nullptr ? *scene : _active != nullptr ? *_active : *_surviving;
+  Scene& target = parent != nullptr    ? parent->GetScene()
+                  : scene != nullptr   ? *scene
+                  : _active != nullptr ? *_active
+                                       : *_surviving;
   std::unique_ptr<Object> object(new Object(*this, target, std::move(name)));
   Object& made = *object;
   made._parent = parent;
@@ -391,7 +395,8 @@ Scene& World::LoadScene(std::string_view name, LoadMode mode) {
 }
 
 Scene& World::LoadScene(int buildIndex, LoadMode mode) {
-  if (buildIndex < 0 || buildIndex >= SceneCount()) throw Error("There is no scene with the build index {}", buildIndex);
+  if (buildIndex < 0 || buildIndex >= SceneCount())
+    throw Error("There is no scene with the build index {}", buildIndex);
   const SceneSource& source = _sources[static_cast<std::size_t>(buildIndex)].Source;
   const auto prepared = source.Prepare ? source.Prepare() : nullptr;
   return BuildScene(buildIndex, mode, prepared.get());
@@ -436,11 +441,9 @@ std::shared_ptr<SceneUnload> World::UnloadSceneAsync(std::string_view name) {
 }
 
 std::shared_ptr<SceneUnload> World::UnloadSceneAsync(Scene& scene) {
-  const bool unloading =
-      std::ranges::any_of(_unloads, [&](const auto& unload) { return unload->_scene == &scene; });
-  if (!scene._loaded || unloading || LoadedScenes().size() - std::ranges::count_if(_unloads, [](const auto& unload) {
-                                       return !unload->_done;
-                                     }) <= 1) {
+  const bool unloading = std::ranges::any_of(_unloads, [&](const auto& unload) { return unload->_scene == &scene; });
+  if (!scene._loaded || unloading ||
+      LoadedScenes().size() - std::ranges::count_if(_unloads, [](const auto& unload) { return !unload->_done; }) <= 1) {
     LogDebug("The scene {} cannot be unloaded: it is not loaded, already going, or the only one", scene._name);
     return nullptr;
   }
@@ -528,7 +531,8 @@ void World::RunStarts() {
       started = true;
       Guard(component->Path(), "Start", [component] { component->Start(); });
     }
-    waiting.insert(waiting.end(), std::make_move_iterator(_startQueue.begin()), std::make_move_iterator(_startQueue.end()));
+    waiting.insert(waiting.end(), std::make_move_iterator(_startQueue.begin()),
+                   std::make_move_iterator(_startQueue.end()));
     _startQueue = std::move(waiting);
   }
 }

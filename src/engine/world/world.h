@@ -187,7 +187,8 @@ class World {
 
   void ComponentAdded(Component& component);
   void ReleaseHooks();
-  Object& CopyTree(const Object& original, Object* parent, Scene& scene, std::vector<std::pair<const Entity*, Entity*>>& copies);
+  Object& CopyTree(const Object& original, Object* parent, Scene& scene,
+                   std::vector<std::pair<const Entity*, Entity*>>& copies);
   void Activate(Object& object, bool creating);
   void Deactivate(Object& object);
   void CreateComponent(Component& component);

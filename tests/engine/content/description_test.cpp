@@ -12,7 +12,9 @@ VOSTEL_ENUM(Virtue, Will, Сontention, Faith = 7, Hope)
 struct Relation {
   std::string Who;
   int Value = 0;
-  static void Describe(TypeBuilder<Relation>& type) { type.Field("Who", &Relation::Who).Field("Value", &Relation::Value); }
+  static void Describe(TypeBuilder<Relation>& type) {
+    type.Field("Who", &Relation::Who).Field("Value", &Relation::Value);
+  }
 };
 
 struct Hero {
@@ -41,9 +43,8 @@ struct Hero {
 TEST(Description, ARecordIsWrittenWithItsKeysInDeclarationOrderAndReadsBackEqual) {
   Hero hero{"Ивар", 12, Virtue::Сontention, {{"Tommas", 2}, {"Lidia", -1}}, {"Mill"}, 0.5F};
   const std::string text = WriteJson(DescriptionOf<Hero>().Write(&hero), /*indented=*/false);
-  EXPECT_EQ(text,
-            R"({"_name":"Ивар","_age":12,"Strongest":1,"Relations":[{"Who":"Tommas","Value":2},)"
-            R"({"Who":"Lidia","Value":-1}],"Seen":["Mill"],"Luck":0.5})");
+  EXPECT_EQ(text, R"({"_name":"Ивар","_age":12,"Strongest":1,"Relations":[{"Who":"Tommas","Value":2},)"
+                  R"({"Who":"Lidia","Value":-1}],"Seen":["Mill"],"Luck":0.5})");
 
   Hero read;
   ReadContext context;

@@ -58,33 +58,32 @@ class Builder : public WorldTest {
   }
 
   static Value Menu() {
-    return Place(Value::Record{
-                     {"name", "Menu"},
-                     {"children",
-                      Value::List{
-                          Place(Value::Record{{"name", "Ok"},
-                                              {"components",
-                                               Value::List{Place(
-                                                   Value::Record{
-                                                       {"type", "Button"},
-                                                       {"Caption", "../Title"},
-                                                       {"Panel", "/Menu"},
-                                                       {"OnClick", Value::List{Value::Record{
-                                                                       {"target", "../Title"},
-                                                                       {"method", "Label.SetText"},
-                                                                       {"args", Value::List{"Pressed"}}}}},
-                                                       {"OnRename", Value::List{Value::Record{
-                                                                        {"target", "../Title"},
-                                                                        {"method", "SetText"}}}},
-                                                   },
-                                                   4)}}},
-                                4),
-                          Place(Value::Record{{"name", "Title"},
-                                              {"components", Value::List{Value::Record{{"type", "Label"},
-                                                                                       {"Text", "Welcome"}}}}},
-                                9),
-                      }}},
-                 1);
+    return Place(
+        Value::Record{
+            {"name", "Menu"},
+            {"children",
+             Value::List{
+                 Place(Value::Record{{"name", "Ok"},
+                                     {"components",
+                                      Value::List{Place(
+                                          Value::Record{
+                                              {"type", "Button"},
+                                              {"Caption", "../Title"},
+                                              {"Panel", "/Menu"},
+                                              {"OnClick", Value::List{Value::Record{{"target", "../Title"},
+                                                                                    {"method", "Label.SetText"},
+                                                                                    {"args", Value::List{"Pressed"}}}}},
+                                              {"OnRename", Value::List{Value::Record{{"target", "../Title"},
+                                                                                     {"method", "SetText"}}}},
+                                          },
+                                          4)}}},
+                       4),
+                 Place(
+                     Value::Record{{"name", "Title"},
+                                   {"components", Value::List{Value::Record{{"type", "Label"}, {"Text", "Welcome"}}}}},
+                     9),
+             }}},
+        1);
   }
 };
 

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/world/world.h"
-#include "support/log_capture.h"
 #include "engine/world/world_fixture.h"
+#include "support/log_capture.h"
 
 namespace engine::testing {
 namespace {

@@ -20,7 +20,8 @@ class Listener : public Component {
 
  protected:
   void OnCreate() override {
-    Listen(kAnswer, [this](const std::string& scene, int answer) { Heard->push_back(fmt::format("{} {}", scene, answer)); });
+    Listen(kAnswer,
+           [this](const std::string& scene, int answer) { Heard->push_back(fmt::format("{} {}", scene, answer)); });
   }
 };
 
@@ -43,11 +44,13 @@ TEST_F(Messaging, ListenersAddedOrRemovedDuringABroadcastTakeEffectFromTheNextOn
   std::vector<std::string> heard;
   Connection second;
   Connection added;
-  Connection first = messenger.Listen(kTurn, std::function<void()>([&] {
-    heard.push_back("first");
-    second.Disconnect();
-    if (!added.IsConnected()) added = messenger.Listen(kTurn, std::function<void()>([&] { heard.push_back("added"); }));
-  }));
+  Connection first =
+      messenger.Listen(kTurn, std::function<void()>([&] {
+                         heard.push_back("first");
+                         second.Disconnect();
+                         if (!added.IsConnected())
+                           added = messenger.Listen(kTurn, std::function<void()>([&] { heard.push_back("added"); }));
+                       }));
   second = messenger.Listen(kTurn, std::function<void()>([&] { heard.push_back("second"); }));
   messenger.Broadcast(kTurn);
   messenger.Broadcast(kTurn);

@@ -110,8 +110,10 @@ TEST_F(Routines, StoppingOneLeavesTheOthers) {
 
 TEST_F(Routines, DelayedCallsByNameAndTheirCancellation) {
   runner.Invoke("Note", 0.25);  // Note takes an argument, so the call fails and is logged.
-  runner.CallLater(0.1, [&] { runner.Note("later"); }, "Later");
-  runner.CallLater(0.2, [&] { runner.Note("cancelled"); }, "Cancelled");
+  runner.CallLater(
+      0.1, [&] { runner.Note("later"); }, "Later");
+  runner.CallLater(
+      0.2, [&] { runner.Note("cancelled"); }, "Cancelled");
   EXPECT_TRUE(runner.IsInvoking("Cancelled"));
   runner.CancelInvoke("Cancelled");
   EXPECT_FALSE(runner.IsInvoking("Cancelled"));

@@ -31,9 +31,9 @@ class Scenes : public ::testing::Test {
   Scenes() {
     for (const char* name : {"Boot", "Menu", "Story"}) {
       world.RegisterScene(name, {.Build = [name](Scene& scene, const void*) {
-                                   Object& root = scene.GetWorld().CreateObject(std::string(name) + "Root", nullptr, &scene);
-                                   root.AddComponent<ActiveAtStart>();
-                                 }});
+                            Object& root = scene.GetWorld().CreateObject(std::string(name) + "Root", nullptr, &scene);
+                            root.AddComponent<ActiveAtStart>();
+                          }});
     }
   }
   void Frames(int count = 1) {
