@@ -104,7 +104,7 @@ std::vector<const AssetEntry*> Assets::WithLabel(std::string_view label) const {
   return found;
 }
 
-void Assets::Remember(std::type_index type, const std::string& key, std::shared_ptr<const void> value) {
+void Assets::Remember(std::type_index type, const std::string& key, const std::shared_ptr<const void>& value) {
   _cache[{type, key}] = value;
 }
 

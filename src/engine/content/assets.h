@@ -25,7 +25,7 @@ struct AssetEntry {
 };
 
 // How one kind of asset is read from its file. A type specialises it with
-//   static constexpr std::string_view Extensions[] = {".png", ".jpg"};
+//   static constexpr std::string_view kExtensions[] = {".png", ".jpg"};
 //   static std::shared_ptr<const T> Read(const ContentFiles& files, const AssetEntry& entry);
 // Read may run on a loading thread, so it must not touch the World. A described record type has a reader
 // already: it reads the record from a .json file, or from a .lua file that returns a table.
@@ -41,7 +41,7 @@ Value ReadRecordFile(const ContentFiles& files, const std::string& path);
 
 template <DescribedType T>
 struct AssetReader<T> {
-  static constexpr std::string_view Extensions[] = {".lua", ".json"};
+  static constexpr std::string_view kExtensions[] = {".lua", ".json"};
   static std::shared_ptr<const T> Read(const ContentFiles& files, const AssetEntry& entry) {
     auto asset = std::make_shared<T>();
     ReadContext context;
@@ -135,7 +135,7 @@ class Assets {
   Asset<T> Cached(const std::string& key) const;
   template <class T>
   Asset<T> Read(const AssetEntry& entry);
-  void Remember(std::type_index type, const std::string& key, std::shared_ptr<const void> value);
+  void Remember(std::type_index type, const std::string& key, const std::shared_ptr<const void>& value);
   std::shared_ptr<const void> Remembered(std::type_index type, const std::string& key) const;
   void StartInBackground(std::function<std::function<void()>()> work);
 
@@ -150,7 +150,7 @@ class Assets {
 template <class T>
 const AssetEntry* Assets::EntryFor(std::string_view key) const {
   for (const AssetEntry* entry : Find(key)) {
-    for (const std::string_view extension : AssetReader<T>::Extensions) {
+    for (const std::string_view extension : AssetReader<T>::kExtensions) {
       if (entry->Path.ends_with(extension)) return entry;
     }
   }
@@ -188,7 +188,7 @@ Asset<T> Assets::Load(std::string_view key) {
 
 template <class T>
 Asset<T> Assets::LoadPath(std::string_view path) {
-  for (const std::string_view extension : AssetReader<T>::Extensions) {
+  for (const std::string_view extension : AssetReader<T>::kExtensions) {
     const std::string file = std::string(path) + std::string(extension);
     if (!_files.Exists(file)) continue;
     const std::size_t slash = file.rfind('/');

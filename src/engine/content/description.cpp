@@ -265,8 +265,8 @@ std::string PlainTypeName(std::type_index type) {
   std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
                                                    std::free);
   std::string name = status == 0 && demangled ? demangled.get() : type.name();
-  const std::size_t template_start = name.find('<');
-  const std::size_t last = name.rfind("::", template_start);
+  const std::size_t templateStart = name.find('<');
+  const std::size_t last = name.rfind("::", templateStart);
   return last == std::string::npos ? name : name.substr(last + 2);
 }
 

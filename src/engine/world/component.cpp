@@ -53,7 +53,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
   return GetWorld().GetScheduler().Start(*this, std::move(routine));
 }
 
-void Component::StopAllRoutines() { GetWorld().GetScheduler().StopOwnedBy(*this); }
+void Component::StopAllRoutines() const { GetWorld().GetScheduler().StopOwnedBy(*this); }
 
 void Component::Invoke(std::string_view method, double seconds) {
   const TypeDescription& description = Description();
@@ -67,7 +67,7 @@ void Component::CallLater(double seconds, std::function<void()> call, std::strin
   GetWorld().GetScheduler().CallLater(*this, seconds, std::move(call), std::move(name));
 }
 
-void Component::CancelInvoke(std::string_view method) { GetWorld().GetScheduler().Cancel(*this, method); }
+void Component::CancelInvoke(std::string_view method) const { GetWorld().GetScheduler().Cancel(*this, method); }
 
 bool Component::IsInvoking(std::string_view method) const {
   return GetWorld().GetScheduler().IsInvoking(*this, method);

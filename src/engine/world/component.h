@@ -45,14 +45,14 @@ class Component : public Entity {
   // Runs the first slice at once; see Routine.
   RoutineHandle StartRoutine(Routine routine);
   void StopRoutine(const RoutineHandle& routine) { routine.Stop(); }
-  void StopAllRoutines();
+  void StopAllRoutines() const;
 
   // Calls one of this component's described methods by name after some seconds of game time.
   void Invoke(std::string_view method, double seconds);
   // Calls a function after some seconds of game time, unless this component is destroyed first.
   void CallLater(double seconds, std::function<void()> call, std::string name = {});
   // Cancels the delayed calls of one name, or all of them when the name is empty.
-  void CancelInvoke(std::string_view method = {});
+  void CancelInvoke(std::string_view method = {}) const;
   bool IsInvoking(std::string_view method = {}) const;
 
   // Listens to a messenger event until this component is destroyed.

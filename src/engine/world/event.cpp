@@ -20,7 +20,8 @@ void CallBinding(const Binding& binding, std::span<const Value> arguments) {
   try {
     for (const auto& component : target->Components()) {
       if (component->IsDestroyed()) continue;
-      const TypeDescription* description = FindDescription(typeid(*component));
+      const Component& each = *component;
+      const TypeDescription* description = FindDescription(typeid(each));
       if (description == nullptr) continue;
       if (!binding.Component.empty() && description->Name() != binding.Component) continue;
       if (description->FindMethod(binding.Method) == nullptr) continue;

@@ -80,8 +80,13 @@ bool Object::IsChildOf(const Object& ancestor) const {
 }
 
 std::string Object::Path() const {
-  std::string path = _name;
-  for (const Object* object = _parent; object != nullptr; object = object->_parent) path = object->_name + "/" + path;
+  std::vector<const std::string*> names;
+  for (const Object* object = this; object != nullptr; object = object->_parent) names.push_back(&object->_name);
+  std::string path;
+  for (auto name = names.rbegin(); name != names.rend(); ++name) {
+    if (!path.empty()) path += '/';
+    path += **name;
+  }
   return path;
 }
 

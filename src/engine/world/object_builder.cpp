@@ -122,6 +122,7 @@ std::vector<const TypeDescription*> ComponentTypes::All() {
   Names& names = TheNames();
   const std::scoped_lock lock(names.Mutex);
   std::vector<const TypeDescription*> all;
+  all.reserve(names.Types.size());
   for (const auto& [name, description] : names.Types) all.push_back(description);
   return all;
 }
