@@ -244,3 +244,44 @@ std::shared_ptr<AssetRequest<T>> Assets::LoadAsync(std::string_view key) {
 }
 
 }  // namespace engine
+
+namespace engine {
+namespace detail {
+
+// Reads an asset's key and loads it through the Assets that the reading context offers.
+template <class T>
+class AssetFieldType final : public FieldType {
+ public:
+  std::string Name() const override { return "the key of " + PlainTypeName(typeid(T)); }
+  std::type_index Type() const override { return typeid(Asset<T>); }
+  void Read(const Value& value, void* target, ReadContext& context) const override {
+    auto& asset = *static_cast<Asset<T>*>(target);
+    if (value.IsNil() || (value.IsText() && value.AsText().empty())) {
+      asset = {};
+      return;
+    }
+    if (!value.IsText()) return ReportWrongKind(context, Name(), value);
+    Assets* assets = context.Service<Assets>();
+    if (assets == nullptr) return context.Report("assets cannot be loaded here");
+    if (assets->Find(value.AsText()).empty()) {
+      return context.Report(fmt::format("there is no asset {}", value.AsText()));
+    }
+    asset = assets->Load<T>(value.AsText());
+  }
+  Value Write(const void* source) const override { return static_cast<const Asset<T>*>(source)->Key(); }
+  void Copy(const void* source, void* target) const override {
+    *static_cast<Asset<T>*>(target) = *static_cast<const Asset<T>*>(source);
+  }
+};
+
+}  // namespace detail
+
+template <class T>
+struct CustomFieldType<Asset<T>> {
+  static const FieldType& Get() {
+    static const detail::AssetFieldType<T> type;
+    return type;
+  }
+};
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/base/geometry.h"
+#include "engine/input/input_events.h"
+#include "engine/ui/draw_list.h"
+#include "engine/ui/pointer.h"
+#include "engine/world/handle.h"
+
+namespace engine {
+
+class Canvas;
+class Graphic;
+class Object;
+class World;
+
+// The interface of one World: it lays out every canvas for the window, gathers what they show into a draw list in
+// order, finds what the pointer is over, and hands pointer, navigation and text events to the components that
+// answer them. The host feeds it input and the window's size, and draws its list when the list has changed.
+class UiSystem {
+ public:
+  static UiSystem& Of(World& world);
+
+  void SetWindowSize(Vec2 pixels) { _window = pixels; }
+  Vec2 WindowSize() const { return _window; }
+  Color Background = kBlack;
+
+  // Works out every rectangle; the layout step of each frame.
+  void Layout(World& world);
+  // What the frame shows; also notes what can be hit, for the next events.
+  const DrawList& BuildDrawList(World& world);
+
+  // Hands one event to the interface; returns whether it used it.
+  bool HandleInput(World& world, const InputEvent& event);
+
+  // The objects under a window point whose graphics catch the pointer, the topmost first.
+  std::vector<Object*> Hits(Vec2 windowPoint) const;
+  // The canvas point of a window point, on the canvas of an object.
+  Vec2 ToCanvas(const Object& object, Vec2 windowPoint) const;
+  // Where an object's rectangle lies in the window, as the last draw list placed it.
+  Rect WindowRect(const Object& object) const;
+
+  Object* Selected() const { return _selected.TryGet(); }
+  void SetSelected(Object* object);
+  void Move(MoveDirection direction);
+  void Submit();
+  void Cancel();
+  // Whether the arrow keys, Enter and Escape drive navigation, submit and cancel.
+  bool KeyboardNavigation = true;
+  // How far a pressed pointer moves, in window pixels, before it drags.
+  float DragThreshold = 10;
+
+ private:
+  struct Hit {
+    Handle<Graphic> Target;
+    bool Clipped = false;
+    Rect Clip;
+  };
+  struct PointerState {
+    Vec2 Position;
+    Vec2 PressPosition;
+    std::vector<Handle<Object>> Hovered;
+    Handle<Object> Pressed;
+    Handle<Object> ClickTarget;
+    Handle<Object> DragTarget;
+    bool Down = false;
+    bool Dragging = false;
+  };
+
+  void UpdateHover(PointerState& pointer, const InputEvent& event);
+  PointerEvent MakeEvent(const PointerState& pointer, const InputEvent& event, const Object* handler) const;
+  std::vector<Canvas*> RootCanvases(World& world) const;
+
+  Vec2 _window{1920, 1080};
+  DrawList _list;
+  std::vector<Hit> _hits;
+  std::map<const Object*, Affine> _canvasToWindow;
+  std::map<int, PointerState> _pointers;
+  Handle<Object> _selected;
+};
+
+}  // namespace engine
