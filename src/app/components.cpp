@@ -1,0 +1,19 @@
+#include "app/components.h"
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/world/object_builder.h"
+
+namespace app {
+
+void RegisterComponents() {
+  using engine::ComponentTypes;
+  ComponentTypes::Register<engine::RectTransform>();
+  ComponentTypes::Register<engine::Canvas>();
+  ComponentTypes::Register<engine::CanvasGroup>();
+  ComponentTypes::Register<engine::RectMask>();
+  ComponentTypes::Register<engine::Image>();
+}
+
+}  // namespace app
