@@ -96,7 +96,7 @@ class StreamedSource final : public Source {
     _ended = got < frames;
     return got;
   }
-  bool Ended() const override { return _ended || _broken; }
+  bool Ended() const override { return _ended || _broken || _reader->Position() >= _reader->Frames(); }
   bool Seek(std::int64_t frame) override {
     if (_broken || !_reader->Seek(frame)) return false;
     _ended = false;
@@ -320,6 +320,8 @@ std::size_t Mixer::Pull(Playing& playing, float* stereo, std::size_t frames, boo
     playing.SourceEnded = true;
     break;
   }
+  // A sound that ends exactly where the buffer does has ended too.
+  if (!loop && playing.From->Ended()) playing.SourceEnded = true;
   return got;
 }
 

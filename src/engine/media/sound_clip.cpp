@@ -26,23 +26,26 @@ SoundClip SoundClip::Load(const ContentFiles& files, std::string_view path, Mode
       data->Files = &files;
       data->Frames = reader.Frames();
     } else {
-      data->Stereo.resize(2 * static_cast<std::size_t>(reader.Frames()));
-      std::size_t done = 0;
+      // The length that the file states is only a guess when the file is damaged, so it is decoded to its end;
+      // what could be read before the damage is kept.
+      data->Stereo.reserve(2 * static_cast<std::size_t>(reader.Frames()));
+      std::vector<float> piece(2 * kDecodePiece);
       try {
-        while (done < data->Stereo.size() / 2) {
-          const std::size_t got =
-              reader.Read(data->Stereo.data() + 2 * done, std::min(kDecodePiece, data->Stereo.size() / 2 - done));
-          if (got == 0) break;
-          done += got;
+        while (const std::size_t got = reader.Read(piece.data(), kDecodePiece)) {
+          data->Stereo.insert(data->Stereo.end(), piece.begin(), piece.begin() + static_cast<std::ptrdiff_t>(2 * got));
         }
       } catch (const Error& error) {
+        data->Frames = static_cast<std::int64_t>(data->Stereo.size() / 2);
         LogError("{}", error.what());
+        return SoundClip(std::move(data));
       }
-      data->Stereo.resize(2 * done);
-      data->Frames = static_cast<std::int64_t>(done);
-      if (reader.Gaps() > 0)
+      data->Frames = static_cast<std::int64_t>(data->Stereo.size() / 2);
+      if (reader.Gaps() > 0) {
         LogError("The sound {} is damaged: {} gap(s) in its data were skipped", path, reader.Gaps());
+        return SoundClip(std::move(data));
+      }
     }
+    if (data->Frames == 0) throw Error("The sound {} holds no sound", path);
     LogDebug("Loaded the sound {}: {:.2f} s, {} channel(s) at {} Hz{}", path,
              static_cast<double>(data->Frames) / data->Rate, data->Channels, data->Rate,
              data->Streamed ? ", streamed" : "");
