@@ -244,7 +244,7 @@ Mixer::~Mixer() = default;
 
 Voice Mixer::Play(const SoundClip& clip, VoiceOptions options) {
   if (clip.IsEmpty()) return {};
-  const auto& data = clip.Data();
+  const auto& data = clip._data;
   auto playing = std::make_unique<Playing>();
   if (data->Streamed) {
     try {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <span>
 
 #include "engine/base/log.h"
@@ -11,10 +12,15 @@
 namespace engine {
 namespace {
 
-// Called on the device's thread.
+// Called on the device's thread, where nothing may be thrown.
 void Feed(void* mixer, Uint8* bytes, int length) {
-  static_cast<Mixer*>(mixer)->Mix(
-      std::span(reinterpret_cast<float*>(bytes), static_cast<std::size_t>(length) / sizeof(float)));
+  const std::span samples(reinterpret_cast<float*>(bytes), static_cast<std::size_t>(length) / sizeof(float));
+  try {
+    static_cast<Mixer*>(mixer)->Mix(samples);
+  } catch (const std::exception& error) {
+    std::fill(samples.begin(), samples.end(), 0.0f);
+    LogError("The sound could not be mixed: {}", error.what());
+  }
 }
 
 // Without a device, the sound due is mixed in pieces no longer than this.
@@ -59,7 +65,13 @@ AudioOutput::~AudioOutput() {
 }
 
 void AudioOutput::Update(double clockSeconds) {
-  if (_device != 0) return;
+  if (_device != 0) {
+    if (SDL_GetAudioDeviceStatus(_device) != SDL_AUDIO_STOPPED) return;
+    // The device went away (unplugged, or its server stopped): the game goes on in silence from here.
+    LogWarning("The sound device was lost; the game goes on without sound");
+    SDL_CloseAudioDevice(_device);
+    _device = 0;
+  }
   if (!_startSeconds) {
     _startSeconds = clockSeconds;
     return;

@@ -9,10 +9,11 @@
 
 namespace engine {
 
-// Where the mixer's sound goes: the sound device, when there is one. Without one (none present, none wanted, or
-// SDL's dummy driver refused) the game goes on in silence, and Update moves the mixer on by the caller's clock,
-// so that what plays and where it has got to stay as they would be with a device. A device is fed from its own
-// thread and needs no Update, though calling it does no harm.
+// Where the mixer's sound goes: the sound device, when there is one. Without one (none present, none wanted, the
+// sound system would not start, or the device was lost) the game goes on in silence, and Update moves the mixer on
+// by the caller's clock, so that what plays and where it has got to stay as they would be with a device. A device
+// is fed from its own thread and needs no Update, though calling it is how a lost device is noticed. The content
+// files must outlive the output while streamed sounds play.
 class AudioOutput {
  public:
   struct Options {

@@ -18,7 +18,7 @@ class AudioService {
  public:
   static AudioService& Of(World& world);
 
-  // Sources that already play go on through the output they began on.
+  // Given before anything plays: voices already started stay with the output they began on.
   void Use(std::shared_ptr<AudioOutput> output);
   AudioOutput& Output();
   Mixer& GetMixer() { return Output().GetMixer(); }

@@ -46,9 +46,9 @@ class SoundClip {
   // The same sound: two loads of one file are two clips.
   bool operator==(const SoundClip& other) const { return _data == other._data; }
 
-  const std::shared_ptr<const detail::ClipData>& Data() const { return _data; }
-
  private:
+  friend class Mixer;
+
   explicit SoundClip(std::shared_ptr<const detail::ClipData> data) : _data(std::move(data)) {}
 
   std::shared_ptr<const detail::ClipData> _data;
