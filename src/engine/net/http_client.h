@@ -74,7 +74,8 @@ class HttpRequest {
 
   // Called in Poll when the request is done, or at once when it already is.
   void OnCompleted(std::function<void(HttpRequest&)> callback);
-  // Ends the transfer; the request is done, as cancelled, in a later Poll. Nothing once it is done.
+  // Ends the transfer and removes its part file; the request is done, as cancelled, in a later Poll. A transfer
+  // that had already finished keeps its outcome, and a request that is done stays as it is.
   void Cancel();
 
  private:
