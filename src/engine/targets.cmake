@@ -12,3 +12,7 @@ target_link_libraries(vostel_engine
   PUBLIC fmt::fmt
   PRIVATE spdlog::spdlog nlohmann_json::nlohmann_json
           PkgConfig::LUA PkgConfig::PHYSFS PkgConfig::SDL PkgConfig::PANGO PkgConfig::SQLITE PkgConfig::VORBIS)
+
+# HTTP, and SHA-256 for the files it downloads.
+pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl libcrypto)
+target_link_libraries(vostel_engine PRIVATE PkgConfig::CURL)
