@@ -9,9 +9,6 @@
 namespace engine::lua_detail {
 namespace {
 
-// Shown by getmetatable for every metatable that scripts may not change.
-constexpr const char* kLocked = "locked";
-
 // Like the standard one, but a metatable with a finalizer is refused: finalizers run with the instruction count
 // switched off, so one that loops could never be stopped.
 int SetMetatable(lua_State* state) {
@@ -83,7 +80,7 @@ void OpenFencedLibraries(lua_State* state) {
   // Strings share one metatable; locked, no script can change how all strings behave.
   lua_pushliteral(state, "");
   lua_getmetatable(state, -1);
-  lua_pushstring(state, kLocked);
+  lua_pushstring(state, kLockedMetatable);
   lua_setfield(state, -2, "__metatable");
   lua_settop(state, globals - 1);
 }

@@ -207,14 +207,13 @@ void* LuaCore::Allocate(void* core, void* block, std::size_t oldSize, std::size_
   return grown;
 }
 
-void LuaCore::CountHook(lua_State* state, lua_Debug* record) {
+void LuaCore::CountHook(lua_State* state, lua_Debug* /*record*/) {
   LuaCore& core = Of(state);
   if (core.Stop.empty()) {
     core.InstructionsUsed += lua_gethookcount(state);
     if (core.InstructionsUsed <= core.Limits.Instructions) return;
-    lua_getinfo(state, "Sl", record);
-    core.Stop = fmt::format("{}: script ran too long (over {} instructions, stopped at {}:{})", core.Running,
-                            core.Limits.Instructions, record->short_src, record->currentline);
+    core.Stop = fmt::format("{}: script ran too long (over {} instructions, stopped at {})", core.Running,
+                            core.Limits.Instructions, PlaceOfLevel(state, 0).ToString());
   }
   // From now on every instruction fails, so that no pcall in the script can carry on.
   if (lua_gethookcount(state) != 1) lua_sethook(state, CountHook, LUA_MASKCOUNT, 1);
@@ -300,7 +299,8 @@ void LuaCore::RunProtected(std::string_view what, Task& task) {
                 static_cast<int>(std::clamp<std::int64_t>(Limits.Instructions, 1, kCountStep)));
   }
   const int top = lua_gettop(State);
-  // Two slots at least are free at any time a C++ function may be called, so these pushes need no memory.
+  // This only reports a failure, so it is safe outside protection.
+  if (lua_checkstack(State, 2) == 0) throw Error("{}: scripts are nested too deeply", what);
   lua_pushcfunction(State, RunTask);
   lua_pushlightuserdata(State, &task);
   ++Depth;
@@ -637,7 +637,7 @@ void LuaSandbox::DefineType(std::type_index type, std::string name,
     lua_createtable(state, 0, 5);
     lua_pushstring(state, name.c_str());
     lua_setfield(state, -2, "__name");
-    lua_pushliteral(state, "locked");
+    lua_pushstring(state, lua_detail::kLockedMetatable);
     lua_setfield(state, -2, "__metatable");
     lua_pushcfunction(state, [](lua_State* s) {
       static_cast<LuaObject*>(lua_touserdata(s, 1))->~LuaObject();

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "support/log_capture.h"
+
 namespace engine {
 namespace {
 
@@ -33,6 +35,10 @@ TEST(LuaSandbox, OffersNoWayOutOfTheFence) {
                     "libraries.lua"),
             Value("3-Иab"));
   EXPECT_EQ(lua.Run("return getmetatable('')", "strings.lua"), Value("locked"));
+
+  testing_support::LogCapture log(LogLevel::Info);
+  lua.Run("\nprint('turn', 3, nil)", "story/flow.lua");
+  EXPECT_THAT(log.Lines(), ::testing::Contains(HasSubstr("story/flow.lua:2: turn\t3\tnil")));
 }
 
 TEST(LuaSandbox, RefusesCompiledChunks) {
@@ -52,7 +58,8 @@ TEST(LuaSandbox, StopsARunawayScriptEvenUnderPcall) {
   for (const char* script : scripts) {
     SCOPED_TRACE(script);
     const std::string failure = FailureOf(lua, script, "story/loop.lua");
-    EXPECT_THAT(failure, HasSubstr("story/loop.lua: script ran too long (over 100000 instructions"));
+    EXPECT_THAT(failure,
+                HasSubstr("story/loop.lua: script ran too long (over 100000 instructions, stopped at story/loop.lua:"));
   }
   // The budget is for each call: the next one starts afresh.
   EXPECT_EQ(lua.Run("local n = 0 for i = 1, 10000 do n = n + i end return n", "sum.lua"), Value(50005000));
