@@ -404,7 +404,7 @@ const FieldType& FieldTypeOf() {
 namespace detail {
 
 template <class T>
-T ReadArgument(const Value& value, std::string_view method, std::size_t index) {
+std::remove_cvref_t<T> ReadArgument(const Value& value, std::string_view method, std::size_t index) {
   using Plain = std::remove_cvref_t<T>;
   Plain result{};
   ReadContext context;
