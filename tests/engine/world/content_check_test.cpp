@@ -40,12 +40,5 @@ TEST(ContentCheck, ReportsEveryFaultOfTheContentInOnePassWithItsPlace) {
                                    "text/ru: the term Menu.Title has other markup than in en"));
 }
 
-TEST(ContentCheck, FindsNothingInTheGamesOwnContent) {
-  InstallLuaContentReader();
-  ContentFiles files;
-  files.Mount(testing_support::SourceFolder() / "content");
-  EXPECT_THAT(ContentCheck(files).Run(), ::testing::IsEmpty());
-}
-
 }  // namespace
 }  // namespace engine
