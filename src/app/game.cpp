@@ -13,7 +13,7 @@ std::filesystem::path Game::ContentBeside(const std::filesystem::path& program) 
   return folder / "content";
 }
 
-Game::Game(GameOptions options, engine::Clock& clock) : _world(clock), _host(_world, options.Host) {
+Game::Game(const GameOptions& options, engine::Clock& clock) : _world(clock), _host(_world, options.Host) {
   RegisterComponents();
   engine::InstallLuaContentReader();
   _files.Mount(options.Content);

@@ -370,8 +370,8 @@ void LuaCore::PushPath(lua_State* state, std::string_view path) {
   lua_pushglobaltable(state);
   for (std::size_t i = 0; i < parts.size(); ++i) {
     if (!lua_istable(state, -1)) {
-      throw Error("Cannot reach {}: {} is {}", path, fmt::join(parts.begin(), parts.begin() + i, "."),
-                  Describe(state, -1));
+      throw Error("Cannot reach {}: {} is {}", path,
+                  fmt::join(parts.begin(), parts.begin() + static_cast<std::ptrdiff_t>(i), "."), Describe(state, -1));
     }
     lua_pushlstring(state, parts[i].data(), parts[i].size());
     lua_gettable(state, -2);
@@ -394,7 +394,8 @@ void LuaCore::SetAtPath(lua_State* state, std::string_view path) {
       lua_pushvalue(state, -2);
       lua_settable(state, -4);
     } else if (!lua_istable(state, -1)) {
-      throw Error("Cannot set {}: {} is {}", path, fmt::join(parts.begin(), parts.begin() + i + 1, "."),
+      throw Error("Cannot set {}: {} is {}", path,
+                  fmt::join(parts.begin(), parts.begin() + static_cast<std::ptrdiff_t>(i) + 1, "."),
                   Describe(state, -1));
     }
     lua_remove(state, -2);
@@ -481,7 +482,8 @@ Value LuaCore::CallReference(int reference, std::string_view what, std::span<con
   return result;
 }
 
-void LuaCore::Release(int reference) {
+// It changes the scripts' state, which the core only points at.
+void LuaCore::Release(int reference) {  // NOLINT(readability-make-member-function-const)
   if (State == nullptr) return;
   // Protected, like everything that touches the state; a failure only leaves the function in place.
   lua_pushcfunction(State, [](lua_State* state) {

@@ -82,8 +82,11 @@ class LuaFunction {
 class LuaValue {
  public:
   LuaValue() = default;
+  // Never takes a LuaValue itself: a LuaValue is no plain value.
+  // NOLINTBEGIN(bugprone-forwarding-reference-overload)
   template <class T>
   requires std::constructible_from<Value, T> LuaValue(T&& plain) : _data(Value(std::forward<T>(plain))) {}
+  // NOLINTEND(bugprone-forwarding-reference-overload)
   LuaValue(LuaObject object) : _data(std::move(object)) {}
   template <class T>
   LuaValue(std::shared_ptr<T> object) : _data(LuaObject(std::move(object))) {}

@@ -337,7 +337,8 @@ class PrefsStore::Database {
   }
 };
 
-PrefsStore::PrefsStore(std::filesystem::path file, const Clock& clock) : _database(Database::Open(file, clock)) {}
+PrefsStore::PrefsStore(const std::filesystem::path& file, const Clock& clock)
+    : _database(Database::Open(file, clock)) {}
 
 PrefsStore::~PrefsStore() = default;
 

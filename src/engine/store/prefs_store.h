@@ -25,7 +25,7 @@ class PrefsStore {
  public:
   // Opens or makes the store at `file`, and the folder it is in. The clock dates the name of a damaged file that is
   // moved aside. Throws Error when the file can be neither opened nor replaced.
-  PrefsStore(std::filesystem::path file, const Clock& clock);
+  PrefsStore(const std::filesystem::path& file, const Clock& clock);
   ~PrefsStore();
   PrefsStore(const PrefsStore&) = delete;
   PrefsStore& operator=(const PrefsStore&) = delete;

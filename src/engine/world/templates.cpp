@@ -39,7 +39,7 @@ std::vector<Object*> ContentTrees::Build(World& world, const Value& tree, Object
   return built;
 }
 
-void ContentTrees::RegisterScene(World& world, std::string name, std::string file) {
+void ContentTrees::RegisterScene(World& world, std::string name, const std::string& file) {
   const ContentFiles* files = &_files;
   world.RegisterScene(std::move(name), {.Prepare = [files, file]() -> std::shared_ptr<const void> {
                                           return std::make_shared<const Value>(ReadRecordFile(*files, file));
