@@ -16,3 +16,8 @@ target_link_libraries(vostel_engine
 # HTTP, and SHA-256 for the files it downloads.
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl libcrypto)
 target_link_libraries(vostel_engine PRIVATE PkgConfig::CURL)
+
+# The developers' debug interface: only the core of Dear ImGui, drawn by the engine itself. Public, because the
+# tools' panels call it.
+pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
+target_link_libraries(vostel_engine PUBLIC PkgConfig::IMGUI)

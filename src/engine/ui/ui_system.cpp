@@ -164,6 +164,7 @@ const DrawList& UiSystem::BuildDrawList(World& world) {
     };
     visit(canvas->GetObject(), 1, nullptr, true);
   }
+  Overlays.Call(_list);
   return _list;
 }
 
@@ -247,6 +248,11 @@ void UiSystem::UpdateHover(PointerState& pointer, const InputEvent& event) {
 
 bool UiSystem::HandleInput(World& world, const InputEvent& event) {
   (void)world;
+  if (!InputFilters.IsEmpty()) {
+    bool taken = false;
+    InputFilters.Call(event, taken);
+    if (taken) return true;
+  }
   switch (event.Kind) {
     case InputKind::PointerMove: {
       PointerState& pointer = _pointers[event.Pointer];

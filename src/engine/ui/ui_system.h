@@ -10,6 +10,7 @@
 #include "engine/ui/draw_list.h"
 #include "engine/ui/pointer.h"
 #include "engine/world/handle.h"
+#include "engine/world/messenger.h"
 
 namespace engine {
 
@@ -36,6 +37,13 @@ class UiSystem {
 
   // Hands one event to the interface; returns whether it used it.
   bool HandleInput(World& world, const InputEvent& event);
+
+  // Layers drawn over every canvas, in the order added, such as the developers' tools: each appends its triangles
+  // to the frame's list. They catch no pointer.
+  ListenerList<DrawList&> Overlays;
+  // Asked about each event before the interface hears it. One that sets `taken` keeps the event from the interface,
+  // as a tool window under the pointer does; the event still counts as used.
+  ListenerList<const InputEvent&, bool&> InputFilters;
 
   // The objects under a window point whose graphics catch the pointer, the topmost first.
   std::vector<Object*> Hits(Vec2 windowPoint) const;
