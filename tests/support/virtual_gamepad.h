@@ -8,7 +8,7 @@ namespace testing_support {
 
 // A gamepad that exists only in software, plugged into the platform as a real one would be: the host hears it
 // arrive in its next frame, opens it as a game controller and hears its buttons and sticks as they change. It
-// takes SDL's game-controller names for buttons ("a", "dpup", "start") and axes ("leftx", "triggerleft"). The
+// takes SDL's game-controller names for buttons ("a", "dpup", "start") and axes ("leftx", "lefttrigger"). The
 // host must exist while it does.
 class VirtualGamepad {
  public:

@@ -177,7 +177,7 @@ bool ResolveSource(const BindingEntry& entry, ControllerKind device, InputBindin
     report("Axis", fmt::format("There is no gamepad axis named \"{}\"", entry.Axis));
     return false;
   }
-  if (!(entry.Threshold > 0 && entry.Threshold < 1)) {
+  if (entry.Threshold <= 0 || entry.Threshold >= 1) {
     report("Threshold", fmt::format("A gamepad axis's threshold lies between 0 and 1, not {}", entry.Threshold));
     return false;
   }
@@ -233,7 +233,7 @@ InputMap InputMap::Read(const Value& content, ReadContext& context) {
 
   {
     const ReadContext::Scope scope(context, ".Repeat", PlaceOf(Member(content, "Repeat"), content));
-    if (!(file.Repeat.Delay >= 0 && file.Repeat.Interval > 0)) {
+    if (file.Repeat.Delay < 0 || file.Repeat.Interval <= 0) {
       context.Report(
           fmt::format("A repeat waits 0 seconds or more and then repeats more often than never, not "
                       "after {} and every {}",
@@ -287,7 +287,7 @@ InputMap InputMap::Read(const Value& content, ReadContext& context) {
         context.Report(fmt::format("There is no action named {}", binding.Action));
         continue;
       }
-      if (!(binding.Threshold > 0)) {
+      if (binding.Threshold <= 0) {
         const ReadContext::Scope field(context, ".Threshold", PlaceOf(Member(written, "Threshold"), written));
         context.Report(fmt::format("A threshold lies above 0, not at {}", binding.Threshold));
         continue;

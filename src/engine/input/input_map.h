@@ -91,7 +91,7 @@ struct InputNavigation {
 //         { Action = "UIVertical", Axis = "lefty", Invert = true, Threshold = 0.2 } } },
 //   }
 // Keys go by SDL's key names ("Space", "Return", "A", "Left"), gamepad buttons and axes by SDL's game-controller
-// names ("a", "dpup", "leftshoulder", "leftx", "triggerright"), mouse buttons as "Left", "Middle", "Right", "X1",
+// names ("a", "dpup", "leftshoulder", "leftx", "righttrigger"), mouse buttons as "Left", "Middle", "Right", "X1",
 // "X2" and mouse axes as "X", "Y", "WheelX", "WheelY".
 class InputMap {
  public:
