@@ -46,9 +46,9 @@ class UiSystem {
 
   Object* Selected() const { return _selected.TryGet(); }
   void SetSelected(Object* object);
-  void Move(MoveDirection direction);
-  void Submit();
-  void Cancel();
+  void Move(MoveDirection direction) const;
+  void Submit() const;
+  void Cancel() const;
   // Whether the arrow keys, Enter and Escape drive navigation, submit and cancel.
   bool KeyboardNavigation = true;
   // How far a pressed pointer moves, in window pixels, before it drags.

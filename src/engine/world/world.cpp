@@ -112,6 +112,7 @@ Object& World::CreateObject(std::string name, Object* parent, Scene* scene) {
 
 void World::ComponentAdded(Component& component) {
   _components.emplace_back(&component);
+  if (!_hooksEnabled) return;
   if (_hookHolds > 0) {
     _heldComponents.emplace_back(&component);
     return;

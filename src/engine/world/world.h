@@ -136,6 +136,9 @@ class World {
     World* _world;
   };
 
+  // A World that only reads content, to check it, builds its trees without running any hook.
+  void SetHooksEnabled(bool enabled) { _hooksEnabled = enabled; }
+
   // ---- Scenes
   // Registers a scene; its build index is the order of registration, from 0.
   int RegisterScene(std::string name, SceneSource source);
@@ -236,6 +239,7 @@ class World {
   std::vector<std::shared_ptr<SceneUnload>> _unloads;
 
   int _hookHolds = 0;
+  bool _hooksEnabled = true;
   std::vector<Handle<Component>> _heldComponents;
   std::vector<Handle<Component>> _components;
   std::vector<Handle<Component>> _startQueue;
