@@ -81,7 +81,15 @@ void VideoPlayer::Decoding::Run() {
     Info = decoder->Describe();
     Changed.notify_all();
   }
-  Decode(*decoder);
+  try {
+    Decode(*decoder);
+  } catch (const std::exception& error) {
+    // Nothing more comes; the main thread sees an end.
+    const std::lock_guard hold(Lock);
+    Ended = true;
+    Damage = error.what();
+    Changed.notify_all();
+  }
 }
 
 void VideoPlayer::Decoding::Decode(VideoDecoder& decoder) {
@@ -261,7 +269,8 @@ bool VideoPlayer::FinishPreparing() {
   std::string failure;
   {
     const std::lock_guard hold(decoding.Lock);
-    if (!decoding.Broken && !(decoding.Opened && (!decoding.Pictures.empty() || decoding.Ended))) return false;
+    const bool ready = decoding.Broken || (decoding.Opened && (!decoding.Pictures.empty() || decoding.Ended));
+    if (!ready) return false;
     failure = decoding.Failure;
     const VideoDecoder::Info& info = decoding.Info;
     _frameRate = info.FrameRate;
@@ -357,11 +366,11 @@ void VideoPlayer::StopSound() {
   _soundPlaying = false;
 }
 
-void VideoPlayer::OnEnable() {
-  if (PlayOnAwake) Play();
-}
+void VideoPlayer::OnEnable() { _awake = true; }
 
 void VideoPlayer::Update() {
+  // Played at the first update rather than at once, so that whoever adds the player can give it its clip first.
+  if (std::exchange(_awake, false) && PlayOnAwake) Play();
   bool justPrepared = false;
   switch (_stage) {
     case Stage::Idle:

@@ -26,7 +26,7 @@ class VideoPlayer : public Component {
  public:
   Asset<VideoClip> Clip;
   bool Loop = false;
-  // Plays whenever the player is enabled.
+  // Plays whenever the player is enabled, from its next update.
   bool PlayOnAwake = false;
   float PlaybackSpeed = 1;
   Handle<Image> TargetImage;
@@ -92,6 +92,7 @@ class VideoPlayer : public Component {
   bool _soundPlaying = false;
   bool _damageReported = false;
   bool _slowReported = false;
+  bool _awake = false;
   // The decoder has given its last picture, and it has been shown.
   bool _allShown = false;
   double _frameRate = 0;

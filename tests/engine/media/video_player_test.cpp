@@ -243,6 +243,44 @@ TEST_F(VideoPlayers, TheSoundArrivesThroughTheAudioSource) {
   EXPECT_FALSE(player->IsPrepared());
 }
 
+TEST_F(VideoPlayers, AnotherSpeedMovesThePicturesSoAndIsSilent) {
+  player->PlaybackSpeed = 2;
+  player->Play();
+  UntilPrepared(*player);
+  Frames(3);
+  EXPECT_EQ(Shown(), 1);
+  EXPECT_FALSE(audio->IsPlaying());
+  // Back at the normal speed, the sound comes in from the picture shown.
+  player->PlaybackSpeed = 1;
+  Frames();
+  EXPECT_TRUE(audio->IsPlaying());
+  Frames(6);
+  EXPECT_EQ(Shown(), 2);
+  // Stopped by the World's time scale, as the rest of the game is.
+  world.SetTimeScale(0);
+  Frames(30);
+  EXPECT_EQ(Shown(), 2);
+}
+
+TEST_F(VideoPlayers, PlayOnAwakePlaysWheneverItIsEnabledAndDisablingStops) {
+  VideoPlayer* awake = MakePlayer("clip.webm");
+  // Set after it was added: it plays from its first update, not at once.
+  awake->PlayOnAwake = true;
+  UntilPrepared(*awake);
+  EXPECT_TRUE(awake->IsPlaying());
+  Frames(12);
+  EXPECT_EQ(Shown(), 2);
+  awake->SetEnabled(false);
+  EXPECT_FALSE(awake->IsPlaying());
+  EXPECT_FALSE(awake->IsPrepared());
+  EXPECT_FALSE(audio->IsPlaying());
+  awake->SetEnabled(true);
+  UntilPrepared(*awake);
+  Frames();
+  EXPECT_EQ(Shown(), 0);
+  EXPECT_TRUE(awake->IsPlaying());
+}
+
 // Whatever goes wrong, one error names the video, and whoever waits for its preparation or its end goes on.
 TEST_F(VideoPlayers, AVideoThatCannotPlayLogsOneErrorAndStillEnds) {
   struct Case {
