@@ -164,6 +164,7 @@ void VideoPlayer::Prepare() {
   if (_stage != Stage::Idle) return;
   _broken = false;
   _allShown = false;
+  _sound = nullptr;
   if (!Clip) {
     // A clip that was named but could not be loaded has been reported by its loading.
     if (Clip.Key().empty()) LogError("{} has no video to play", Path());
@@ -221,7 +222,8 @@ void VideoPlayer::Stop() {
   _atEnd = false;
   _allShown = false;
   _clockRunning = false;
-  _position = 0;
+  _frameRate = _length = _position = 0;
+  _frameCount = 0;
   _frame = -1;
   _shown = -1;
 }
@@ -285,7 +287,7 @@ bool VideoPlayer::FinishPreparing() {
     _frameRate = _length = 0;
     _frameCount = 0;
     Release();
-    _sound.reset();
+    _sound = nullptr;
     return true;
   }
   if (_frame > 0) _position = static_cast<double>(_frame) / _frameRate;
