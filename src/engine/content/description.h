@@ -499,9 +499,9 @@ class TypeBuilder {
     }
   }
 
-  template <DescribedType U>
-  friend const TypeDescription& DescriptionOf();
-
+  // Gives a component type what the engine needs to make and reach it; DescriptionOf calls it once the type has
+  // described itself.
+ public:
   void Finish() {
     if constexpr (std::derived_from<T, Component> && std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
       _description._isComponent = true;
@@ -512,6 +512,7 @@ class TypeBuilder {
     }
   }
 
+ private:
   TypeDescription& _description;
 };
 
