@@ -58,6 +58,8 @@ void Renderer::Draw(const DrawList& list) {
   SDL_SetRenderDrawColor(_renderer, background.r, background.g, background.b, 255);
   SDL_RenderSetClipRect(_renderer, nullptr);
   SDL_RenderClear(_renderer);
+  // Plain-colour triangles take the renderer's own blending, which would otherwise replace what lies beneath.
+  SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
   std::vector<SDL_Vertex> vertices;
   for (const DrawBatch& batch : list.Batches) {
     if (batch.Indices.empty()) continue;
