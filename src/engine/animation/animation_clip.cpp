@@ -431,10 +431,10 @@ std::vector<const AnimationEvent*> AnimationClip::EventsPassed(double from, doub
   return events;
 }
 
-std::shared_ptr<const AnimationClip> AssetReader<AnimationClip>::Read(const ContentFiles& files,
-                                                                      const AssetEntry& entry) {
+std::shared_ptr<const AnimationClip> AssetReader<AnimationClip>::Read(Assets& assets, const AssetEntry& entry) {
   ReadContext context;
-  auto clip = AnimationClip::Read(ReadRecordFile(files, entry.Path), context);
+  context.SetService(&assets);
+  auto clip = AnimationClip::Read(ReadRecordFile(assets.Files(), entry.Path), context);
   context.ThrowIfFaulty();
   return clip;
 }

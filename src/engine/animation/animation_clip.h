@@ -100,7 +100,7 @@ class AnimationClip {
 template <>
 struct AssetReader<AnimationClip> {
   static constexpr std::string_view kExtensions[] = {".lua", ".json"};
-  static std::shared_ptr<const AnimationClip> Read(const ContentFiles& files, const AssetEntry& entry);
+  static std::shared_ptr<const AnimationClip> Read(Assets& assets, const AssetEntry& entry);
 };
 
 namespace detail {

@@ -320,10 +320,11 @@ std::shared_ptr<const AnimatorController> AnimatorController::Read(const Value& 
   return controller;
 }
 
-std::shared_ptr<const AnimatorController> AssetReader<AnimatorController>::Read(const ContentFiles& files,
+std::shared_ptr<const AnimatorController> AssetReader<AnimatorController>::Read(Assets& assets,
                                                                                 const AssetEntry& entry) {
   ReadContext context;
-  auto controller = AnimatorController::Read(ReadRecordFile(files, entry.Path), context);
+  context.SetService(&assets);
+  auto controller = AnimatorController::Read(ReadRecordFile(assets.Files(), entry.Path), context);
   context.ThrowIfFaulty();
   return controller;
 }

@@ -79,7 +79,7 @@ class AnimatorController {
 template <>
 struct AssetReader<AnimatorController> {
   static constexpr std::string_view kExtensions[] = {".lua", ".json"};
-  static std::shared_ptr<const AnimatorController> Read(const ContentFiles& files, const AssetEntry& entry);
+  static std::shared_ptr<const AnimatorController> Read(Assets& assets, const AssetEntry& entry);
 };
 
 namespace detail {
