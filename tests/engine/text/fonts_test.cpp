@@ -1,0 +1,67 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/text/fonts.h"
+#include "support/log_capture.h"
+
+namespace engine {
+namespace {
+
+TEST(FontsTest, OnlyTheGamesOwnFacesAreKnown) {
+  // The machine has other fonts (DejaVu at least, and the sans-serif CJK faces beside ours); none may show.
+  EXPECT_THAT(Fonts::Instance().Families(),
+              ::testing::ElementsAre("Gentium Book Plus", "Noto Serif CJK HK", "Noto Serif CJK JP", "Noto Serif CJK KR",
+                                     "Noto Serif CJK SC", "Noto Serif CJK TC"));
+}
+
+TEST(FontsTest, EachLanguageHasItsFaceAndFamiliesResolveToThemselves) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"English", "Gentium Book Plus"},
+      {"Russian", "Gentium Book Plus"},
+      {"Portuguese - Brazil", "Gentium Book Plus"},
+      {"Korean", "Noto Serif CJK KR"},
+      {"Japanese", "Noto Serif CJK JP"},
+      {"Simplified Chinese", "Noto Serif CJK SC"},
+      {"Noto Serif CJK JP", "Noto Serif CJK JP"},
+      {"", "Gentium Book Plus"},
+  };
+  const testing_support::LogCapture errors;
+  for (const auto& [name, family] : cases) EXPECT_EQ(Fonts::Instance().Resolve(name), family) << name;
+  EXPECT_THAT(errors.Lines(), ::testing::IsEmpty());
+}
+
+TEST(FontsTest, AMisspeltFamilyIsReportedOnceAndGivesTheBookFace) {
+  testing_support::LogCapture errors;
+  EXPECT_EQ(Fonts::Instance().Resolve("Gentium Bok Plus"), "Gentium Book Plus");
+  EXPECT_THAT(errors.Take(), ::testing::ElementsAre(::testing::HasSubstr("\"Gentium Bok Plus\"")));
+  EXPECT_EQ(Fonts::Instance().Resolve("Gentium Bok Plus"), "Gentium Book Plus");
+  EXPECT_THAT(errors.Lines(), ::testing::IsEmpty());
+  // Fontconfig would have answered with some face all the same.
+  EXPECT_FALSE(Fonts::Instance().IsInstalled("Noto Sans CJK JP"));
+}
+
+TEST(FontsTest, TheGlyphTestLooksAtTheFaceAloneWithoutFallingBack) {
+  struct Case {
+    std::string_view Font;
+    std::string_view Text;
+    bool Has;
+  };
+  const Case cases[] = {
+      {"English", "Lidia of Vostel", true},
+      {"Russian", "\u041B\u0438\u0434\u0438\u044F \u0451\u0436", true},
+      {"Portuguese - Brazil", "A\u00E7\u00E3o, cora\u00E7\u00E3o", true},
+      {"English", "two\nlines\ttabbed", true},
+      {"English", "\u6C34\u8ECA", false},
+      {"English", "\uD55C", false},
+      {"Japanese", "\u6C34\u8ECA\u5C0F\u5C4B\u3002", true},
+      {"Korean", "\uBB3C\uB808\uBC29\uC557\uAC04", true},
+      {"Simplified Chinese", "\u78E8\u574A\uFF0C", true},
+      {"English", "bad \xFF byte", false},
+  };
+  for (const Case& example : cases) {
+    EXPECT_EQ(Fonts::Instance().HasGlyphs(example.Font, example.Text), example.Has) << example.Text;
+  }
+}
+
+}  // namespace
+}  // namespace engine
