@@ -32,6 +32,7 @@ void Label::Describe(TypeBuilder<Label>& type) {
       .Field("Page", &Label::Page)
       .Method("PageCount", &Label::PageCount)
       .Method("Overflows", &Label::Overflows)
+      .Method("ColorCharacters", &Label::ColorCharacters)
       .Method("ClearCharacterColors", &Label::ClearCharacterColors);
 }
 

@@ -141,7 +141,6 @@ Pixels Unpremultiplied(cairo_surface_t* surface) {
 struct TextLayout::Pango {
   struct Line {
     int Start = 0;
-    int Length = 0;
     // Where the line's origin stands from the box's left edge.
     double X = 0;
     // From the top of the whole text, as if it were one long page.
@@ -294,6 +293,7 @@ void TextLayout::Update() {
   if (_stale >= Stale::Reading) Read();
   if (_stale >= Stale::Shaping) {
     _pango->Family = Fonts::Instance().Resolve(_font);
+    bool probed = false;
     if (!_autoSize) {
       _usedSize = _size;
     } else {
@@ -305,6 +305,7 @@ void TextLayout::Update() {
         const float middle = std::floor((low + high) / 2);
         Shape(middle);
         Place();
+        probed = true;
         if (FitsBox()) {
           best = middle;
           low = middle + 1;
@@ -314,7 +315,8 @@ void TextLayout::Update() {
       }
       _usedSize = best;
     }
-    Shape(_usedSize);
+    // The last size tried may already be the one chosen.
+    if (!probed || _layoutSize != _usedSize) Shape(_usedSize);
   }
   Place();
   _stale = Stale::None;
@@ -339,7 +341,6 @@ void TextLayout::Shape(float size) {
     Pango::Line box;
     pango_layout_line_get_extents(line, &box.Ink, &logical);
     box.Start = line->start_index;
-    box.Length = line->length;
     box.Height = Units(logical.height);
     box.Ascent = Units(-logical.y);
     box.Width = Units(logical.width);

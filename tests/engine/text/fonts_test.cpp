@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "engine/text/fonts.h"
+#include "support/folders.h"
 #include "support/log_capture.h"
 
 namespace engine {
@@ -61,6 +65,26 @@ TEST(FontsTest, TheGlyphTestLooksAtTheFaceAloneWithoutFallingBack) {
   for (const Case& example : cases) {
     EXPECT_EQ(Fonts::Instance().HasGlyphs(example.Font, example.Text), example.Has) << example.Text;
   }
+}
+
+TEST(FontsTest, FontsOfTheContentAreAddedToOurs) {
+  // The set-up happens once a process, so it is tried in a fresh one.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        bool found = false;
+        {
+          const testing_support::TempFolder folder;
+          std::filesystem::create_directories(folder.Path() / "fonts");
+          // The other cut of Gentium, which the packaged folder holds but the game does not take from there.
+          std::filesystem::copy_file("/usr/share/fonts/truetype/gentiumplus/GentiumPlus-Regular.ttf",
+                                     folder.Path() / "fonts" / "GentiumPlus-Regular.ttf");
+          Fonts::Configure({.CacheFolder = folder.Path() / "cache", .Folders = {folder.Path() / "fonts"}});
+          found = Fonts::Instance().IsInstalled("Gentium Plus") && Fonts::Instance().IsInstalled("Gentium Book Plus");
+        }
+        std::exit(found ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
