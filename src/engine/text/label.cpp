@@ -101,4 +101,11 @@ void Label::Draw(DrawContext& context) {
   context.AddQuad(rect, local, raster.Image, {{0, 0}, {1, 1}}, kWhite.WithAlpha(Tint.A));
 }
 
+std::string Label::ShownText() {
+  if (!PageMode) return ParseMarkup(Text, Markup).ShownText();
+  const TextPage page = Layout().PageAt(Page);
+  return ParseMarkup(std::string_view(Text).substr(page.SourceBegin, page.SourceEnd - page.SourceBegin), Markup)
+      .ShownText();
+}
+
 }  // namespace engine
