@@ -45,6 +45,7 @@ class UiSystem {
   Rect WindowRect(const Object& object) const;
 
   Object* Selected() const { return _selected.TryGet(); }
+  // Selects an object, or nothing; an object whose select handler may not take the selection is refused.
   void SetSelected(Object* object);
   void Move(MoveDirection direction);
   void Submit();
@@ -53,6 +54,12 @@ class UiSystem {
   bool KeyboardNavigation = true;
   // How far a pressed pointer moves, in window pixels, before it drags.
   float DragThreshold = 10;
+
+  // The platform's text input, which a text field asks for while it is edited: the host sets these, so that the
+  // interface needs no window of its own. The rectangle is the field's, in window pixels, for the on-screen
+  // keyboard and the input method's window.
+  std::function<void(const Rect& where)> StartTextInput;
+  std::function<void()> StopTextInput;
 
  private:
   struct Hit {
