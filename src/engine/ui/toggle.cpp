@@ -66,6 +66,12 @@ void Toggle::OnEnable() {
   ShowMark();
 }
 
+void Toggle::Start() {
+  // The group may have been set between creation and the first frame.
+  JoinGroup();
+  ShowMark();
+}
+
 void Toggle::OnDisable() {
   Selectable::OnDisable();
   if (ToggleGroup* old = _joined.TryGet()) old->Leave(*this);
@@ -107,8 +113,11 @@ void ToggleGroup::SetAllOff() {
   AllowSwitchOff = allowed;
 }
 
-void ToggleGroup::Start() {
-  // The first toggle that is on stays on; with none on where one is needed, the first one is turned on.
+void ToggleGroup::Update() {
+  // Once, after the toggles of its first frame have all started and joined: the first toggle that is on stays on,
+  // and with none on where one is needed, the first one is turned on.
+  if (_checked) return;
+  _checked = true;
   if (Toggle* on = ActiveToggle()) {
     TurnOthersOff(*on, true);
   } else if (!AllowSwitchOff && !_toggles.empty()) {

@@ -33,6 +33,7 @@ class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHan
 
  protected:
   void OnEnable() override;
+  void Start() override;
   void OnDisable() override;
   void Update() override;
 
@@ -61,7 +62,7 @@ class ToggleGroup : public Component {
   void SetAllOff();
 
  protected:
-  void Start() override;
+  void Update() override;
 
  private:
   friend class Toggle;
@@ -70,6 +71,7 @@ class ToggleGroup : public Component {
   void TurnOthersOff(const Toggle& on, bool notify);
 
   std::vector<Handle<Toggle>> _toggles;
+  bool _checked = false;
 };
 
 }  // namespace engine

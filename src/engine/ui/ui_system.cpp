@@ -378,6 +378,7 @@ bool UiSystem::HandleInput(World& world, const InputEvent& event) {
 void UiSystem::SetSelected(Object* object) {
   Object* old = _selected.TryGet();
   if (old == object) return;
+  if (object != nullptr && !object->IsActiveInHierarchy()) return;
   if (const auto* select = FindHandler<ISelectHandler>(object); select != nullptr && !select->CanSelect()) return;
   _selected = object;
   if (old != nullptr) {

@@ -45,7 +45,8 @@ class UiSystem {
   Rect WindowRect(const Object& object) const;
 
   Object* Selected() const { return _selected.TryGet(); }
-  // Selects an object, or nothing; an object whose select handler may not take the selection is refused.
+  // Selects an object, or nothing; a hidden object, or one whose select handler may not take the selection, is
+  // refused.
   void SetSelected(Object* object);
   void Move(MoveDirection direction);
   void Submit();
