@@ -87,9 +87,11 @@ Vec2 ScrollView::OffsetIntoBounds(const Rect& content) const {
       low -= missing * Content->Pivot[axis];
       high += missing * (1 - Content->Pivot[axis]);
     }
-    if (low > shown.Min[axis]) {
+    // What rounding leaves after a move into bounds counts as in them, so that the content comes to rest.
+    constexpr float kSlack = 0.001F;
+    if (low > shown.Min[axis] + kSlack) {
       offset[axis] = shown.Min[axis] - low;
-    } else if (high < shown.Max[axis]) {
+    } else if (high < shown.Max[axis] - kSlack) {
       offset[axis] = shown.Max[axis] - high;
     }
   }
@@ -196,7 +198,8 @@ void ScrollView::OnBeginDrag(const PointerEvent& event) {
   if (event.Button != 1 || view == nullptr || !Content) return;
   _dragging = true;
   StopMovement();
-  _pointerStart = view->CanvasToLocal(event.CanvasPosition);
+  // From where it was pressed, so that the content keeps under the finger once the drag is under way.
+  _pointerStart = view->CanvasToLocal(event.PressCanvasPosition);
   _contentStart = Content->AnchoredPosition;
 }
 
