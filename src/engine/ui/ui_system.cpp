@@ -127,6 +127,13 @@ void UiSystem::Layout(World& world) {
   }
 }
 
+void UiSystem::PlaceNow(Object& object) {
+  const Object* parent = object.Parent();
+  const RectTransform* parentRect = parent != nullptr ? parent->GetComponent<RectTransform>() : nullptr;
+  if (parentRect == nullptr) return;
+  Place(object, parentRect->LocalRect(), parentRect->ToCanvas(), [](Object&, RectTransform*) {});
+}
+
 const DrawList& UiSystem::BuildDrawList(World& world) {
   _list.Background = Background;
   _list.Batches.clear();

@@ -31,6 +31,9 @@ class UiSystem {
 
   // Works out every rectangle; the layout step of each frame.
   void Layout(World& world);
+  // Places an object's rectangle and those under it at once, within its parent's last placement, for code that
+  // must know where new rectangles lie before the next layout step. Layout groups are not run.
+  static void PlaceNow(Object& object);
   // What the frame shows; also notes what can be hit, for the next events.
   const DrawList& BuildDrawList(World& world);
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ struct LayoutCase {
   // Where each child ends up on the canvas; the group covers (100, 100) to (700, 400).
   std::vector<Rect> Expected;
 };
+
+void PrintTo(const LayoutCase& test, std::ostream* out) { *out << test.Name; }
 
 class LayoutGroupTest : public WidgetTest, public ::testing::WithParamInterface<LayoutCase> {};
 
