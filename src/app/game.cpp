@@ -2,6 +2,8 @@
 
 #include "app/components.h"
 #include "engine/base/log.h"
+#include "engine/content/lua_content.h"
+#include "engine/world/content_access.h"
 
 namespace app {
 
@@ -11,12 +13,17 @@ std::filesystem::path Game::ContentBeside(const std::filesystem::path& program) 
   return folder / "content";
 }
 
-Game::Game(GameOptions options, engine::Clock& clock)
-    : _world(clock), _host(_world, options.Host) {
+Game::Game(const GameOptions& options, engine::Clock& clock) : _world(clock), _host(_world, options.Host) {
   RegisterComponents();
+  engine::InstallLuaContentReader();
   _files.Mount(options.Content);
   _assets.Index();
   _terms = std::make_unique<engine::Terms>(_files);
+  engine::ContentAccess& access = engine::ContentAccess::Of(_world);
+  access.Files = &_files;
+  access.AssetStore = &_assets;
+  access.Trees = &_trees;
+  access.Texts = _terms.get();
   _world.AddFrameStep(engine::FramePhase::Loads, [this] { _assets.Poll(); });
   _trees.RegisterScenes(_world, "screens/scenes");
 }

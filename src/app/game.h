@@ -23,7 +23,7 @@ struct GameOptions {
 // World with its scenes, and the host that shows it.
 class Game {
  public:
-  explicit Game(GameOptions options, engine::Clock& clock);
+  explicit Game(const GameOptions& options, engine::Clock& clock);
   ~Game();
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;

@@ -104,11 +104,20 @@ std::vector<const AssetEntry*> Assets::WithLabel(std::string_view label) const {
   return found;
 }
 
+void ReadRecordAsset(Assets& assets, const AssetEntry& entry, const TypeDescription& type, void* target) {
+  ReadContext context;
+  context.SetService(&assets);
+  type.Read(ReadRecordFile(assets.Files(), entry.Path), target, context);
+  context.ThrowIfFaulty();
+}
+
 void Assets::Remember(std::type_index type, const std::string& key, const std::shared_ptr<const void>& value) {
+  const std::scoped_lock lock(_cacheMutex);
   _cache[{type, key}] = value;
 }
 
 std::shared_ptr<const void> Assets::Remembered(std::type_index type, const std::string& key) const {
+  const std::scoped_lock lock(_cacheMutex);
   const auto found = _cache.find({type, key});
   return found != _cache.end() ? found->second.lock() : nullptr;
 }
@@ -128,6 +137,7 @@ void Assets::Poll() {
     return true;
   });
   for (const auto& flight : finished) flight->Work.get()();
+  const std::scoped_lock lock(_cacheMutex);
   std::erase_if(_cache, [](const auto& entry) { return entry.second.expired(); });
 }
 

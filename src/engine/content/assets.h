@@ -26,9 +26,9 @@ struct AssetEntry {
 
 // How one kind of asset is read from its file. A type specialises it with
 //   static constexpr std::string_view kExtensions[] = {".png", ".jpg"};
-//   static std::shared_ptr<const T> Read(const ContentFiles& files, const AssetEntry& entry);
-// Read may run on a loading thread, so it must not touch the World. A described record type has a reader
-// already: it reads the record from a .json file, or from a .lua file that returns a table.
+//   static std::shared_ptr<const T> Read(Assets& assets, const AssetEntry& entry);
+// Read may run on a loading thread, so it must not touch the World; it may load the assets it refers to. A described
+// record type has a reader already: it reads the record from a .json file, or from a .lua file that returns a table.
 template <class T>
 struct AssetReader;
 
@@ -39,14 +39,17 @@ Value ReadScript(const ContentFiles& files, const std::string& path);
 // A record file, by its extension; throws an Error naming the file.
 Value ReadRecordFile(const ContentFiles& files, const std::string& path);
 
+class Assets;
+
+// Reads a record file into a described type; the assets it names by key are loaded with it.
+void ReadRecordAsset(Assets& assets, const AssetEntry& entry, const TypeDescription& type, void* target);
+
 template <DescribedType T>
 struct AssetReader<T> {
   static constexpr std::string_view kExtensions[] = {".lua", ".json"};
-  static std::shared_ptr<const T> Read(const ContentFiles& files, const AssetEntry& entry) {
+  static std::shared_ptr<const T> Read(Assets& assets, const AssetEntry& entry) {
     auto asset = std::make_shared<T>();
-    ReadContext context;
-    DescriptionOf<T>().Read(ReadRecordFile(files, entry.Path), asset.get(), context);
-    context.ThrowIfFaulty();
+    ReadRecordAsset(assets, entry, DescriptionOf<T>(), asset.get());
     return asset;
   }
 };
@@ -99,7 +102,7 @@ class AssetRequest {
 // and assets/ without their extensions; one key may name files of several kinds (a character's record and its
 // portrait), and each kind of asset takes the file with its own extension. Labels come from assets/labels.json,
 // which gives each label the folders whose files carry it. A loaded asset is shared by everyone who asks for it for
-// as long as anyone holds it.
+// as long as anyone holds it. Loads may run on several threads at once.
 class Assets {
  public:
   explicit Assets(const ContentFiles& files);
@@ -142,6 +145,7 @@ class Assets {
   const ContentFiles& _files;
   std::multimap<std::string, AssetEntry, std::less<>> _entries;
   std::map<std::string, std::vector<std::string>, std::less<>> _labelFolders;
+  mutable std::mutex _cacheMutex;
   std::map<std::pair<std::type_index, std::string>, std::weak_ptr<const void>> _cache;
   struct Flight;
   std::vector<std::shared_ptr<Flight>> _inFlight;
@@ -165,7 +169,7 @@ Asset<T> Assets::Cached(const std::string& key) const {
 template <class T>
 Asset<T> Assets::Read(const AssetEntry& entry) {
   try {
-    std::shared_ptr<const T> value = AssetReader<T>::Read(_files, entry);
+    std::shared_ptr<const T> value = AssetReader<T>::Read(*this, entry);
     Remember(typeid(T), entry.Key, value);
     return Asset<T>(entry.Key, std::move(value));
   } catch (const std::exception& error) {
@@ -195,7 +199,7 @@ Asset<T> Assets::LoadPath(std::string_view path) {
     const std::string key(path.substr(slash == std::string::npos ? 0 : slash + 1));
     if (Asset<T> cached = Cached<T>(std::string(path))) return cached;
     try {
-      std::shared_ptr<const T> value = AssetReader<T>::Read(_files, AssetEntry{key, file, {}});
+      std::shared_ptr<const T> value = AssetReader<T>::Read(*this, AssetEntry{key, file, {}});
       Remember(typeid(T), std::string(path), value);
       return Asset<T>(key, std::move(value));
     } catch (const std::exception& error) {
@@ -228,7 +232,7 @@ std::shared_ptr<AssetRequest<T>> Assets::LoadAsync(std::string_view key) {
     std::shared_ptr<const T> value;
     std::string failure;
     try {
-      value = AssetReader<T>::Read(_files, entry);
+      value = AssetReader<T>::Read(*this, entry);
     } catch (const std::exception& error) {
       failure = error.what();
     }

@@ -404,7 +404,7 @@ const FieldType& FieldTypeOf() {
 namespace detail {
 
 template <class T>
-T ReadArgument(const Value& value, std::string_view method, std::size_t index) {
+std::remove_cvref_t<T> ReadArgument(const Value& value, std::string_view method, std::size_t index) {
   using Plain = std::remove_cvref_t<T>;
   Plain result{};
   ReadContext context;
@@ -498,9 +498,9 @@ class TypeBuilder {
     }
   }
 
-  template <DescribedType U>
-  friend const TypeDescription& DescriptionOf();
-
+  // Gives a component type what the engine needs to make and reach it; DescriptionOf calls it once the type has
+  // described itself.
+ public:
   void Finish() {
     if constexpr (std::derived_from<T, Component> && std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
       _description._isComponent = true;
@@ -511,6 +511,7 @@ class TypeBuilder {
     }
   }
 
+ private:
   TypeDescription& _description;
 };
 

@@ -19,7 +19,10 @@ T& Unshare(std::shared_ptr<T>& shared) {
 
 }  // namespace
 
-std::string SourcePlace::ToString() const { return IsKnown() ? fmt::format("{}:{}", File, Line) : std::string(); }
+std::string SourcePlace::ToString() const {
+  if (!IsKnown()) return {};
+  return Line > 0 ? fmt::format("{}:{}", File, Line) : File;
+}
 
 std::string_view Value::KindName(Kind kind) {
   constexpr std::array<std::string_view, 7> kNames{"nothing", "a truth value", "a whole number", "a number",

@@ -313,7 +313,7 @@ std::size_t Mixer::Pull(Playing& playing, float* stereo, std::size_t frames, boo
     got += read;
     if (got == frames || !playing.From->Ended()) break;
     // A loop that wraps straight into its end again has nothing in it.
-    if (loop && !(wrapped && read == 0) && playing.From->Seek(0)) {
+    if (loop && (!wrapped || read != 0) && playing.From->Seek(0)) {
       wrapped = true;
       continue;
     }

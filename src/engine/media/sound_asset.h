@@ -10,10 +10,10 @@ namespace engine {
 template <>
 struct AssetReader<SoundClip> {
   static constexpr std::string_view kExtensions[] = {".ogg"};
-  static std::shared_ptr<const SoundClip> Read(const ContentFiles& files, const AssetEntry& entry) {
+  static std::shared_ptr<const SoundClip> Read(Assets& assets, const AssetEntry& entry) {
     const bool longSound = entry.Path.starts_with("sound/music/") || entry.Path.starts_with("sound/voice/");
     return std::make_shared<const SoundClip>(
-        SoundClip::Load(files, entry.Path, longSound ? SoundClip::Mode::Stream : SoundClip::Mode::Decode));
+        SoundClip::Load(assets.Files(), entry.Path, longSound ? SoundClip::Mode::Stream : SoundClip::Mode::Decode));
   }
 };
 

@@ -89,7 +89,7 @@ bool IsSuccessStatus(long status) { return status >= 200 && status <= 299; }
 std::string Hex(const unsigned char* bytes, unsigned int count) {
   static constexpr char kDigits[] = "0123456789abcdef";
   std::string hex;
-  hex.reserve(count * 2);
+  hex.reserve(static_cast<std::size_t>(count) * 2);
   for (unsigned int i = 0; i < count; ++i) {
     hex += kDigits[bytes[i] >> 4];
     hex += kDigits[bytes[i] & 0xF];

@@ -57,8 +57,8 @@ class PixelCache {
 template <>
 struct AssetReader<Picture> {
   static constexpr std::string_view kExtensions[] = {".png", ".jpg", ".jpeg"};
-  static std::shared_ptr<const Picture> Read(const ContentFiles& files, const AssetEntry& entry) {
-    return std::make_shared<Picture>(files, entry.Path);
+  static std::shared_ptr<const Picture> Read(Assets& assets, const AssetEntry& entry) {
+    return std::make_shared<Picture>(assets.Files(), entry.Path);
   }
 };
 

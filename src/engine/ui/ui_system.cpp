@@ -177,6 +177,7 @@ const DrawList& UiSystem::BuildDrawList(World& world) {
     };
     visit(canvas->GetObject(), 1, nullptr, true);
   }
+  Overlays.Call(_list);
   return _list;
 }
 
@@ -232,7 +233,7 @@ void UiSystem::UpdateHover(PointerState& pointer, const InputEvent& event) {
   const std::vector<Object*> hits = Hits(pointer.Position);
   // The hovered objects are the hit one and those above it.
   std::vector<Handle<Object>> now;
-  if (!hits.empty() && !(event.Kind == InputKind::PointerUp && event.Pointer != 0)) {
+  if (!hits.empty() && (event.Kind != InputKind::PointerUp || event.Pointer == 0)) {
     for (Object* object = hits.front(); object != nullptr; object = object->Parent()) now.emplace_back(object);
   }
   for (const Handle<Object>& old : pointer.Hovered) {
@@ -260,6 +261,11 @@ void UiSystem::UpdateHover(PointerState& pointer, const InputEvent& event) {
 
 bool UiSystem::HandleInput(World& world, const InputEvent& event) {
   (void)world;
+  if (!InputFilters.IsEmpty()) {
+    bool taken = false;
+    InputFilters.Call(event, taken);
+    if (taken) return true;
+  }
   switch (event.Kind) {
     case InputKind::PointerMove: {
       PointerState& pointer = _pointers[event.Pointer];
@@ -396,15 +402,15 @@ void UiSystem::SetSelected(Object* object) {
   }
 }
 
-void UiSystem::Move(MoveDirection direction) {
+void UiSystem::Move(MoveDirection direction) const {
   if (auto* handler = FindHandler<IMoveHandler>(Selected())) handler->OnMove(direction);
 }
 
-void UiSystem::Submit() {
+void UiSystem::Submit() const {
   if (auto* handler = FindHandler<ISubmitHandler>(Selected())) handler->OnSubmit();
 }
 
-void UiSystem::Cancel() {
+void UiSystem::Cancel() const {
   if (auto* handler = FindHandler<ICancelHandler>(Selected())) handler->OnCancel();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/draw_list.h"
 #include "engine/ui/pointer.h"
 #include "engine/world/handle.h"
+#include "engine/world/messenger.h"
 
 namespace engine {
 
@@ -40,6 +41,13 @@ class UiSystem {
   // Hands one event to the interface; returns whether it used it.
   bool HandleInput(World& world, const InputEvent& event);
 
+  // Layers drawn over every canvas, in the order added, such as the developers' tools: each appends its triangles
+  // to the frame's list. They catch no pointer.
+  ListenerList<DrawList&> Overlays;
+  // Asked about each event before the interface hears it. One that sets `taken` keeps the event from the interface,
+  // as a tool window under the pointer does; the event still counts as used.
+  ListenerList<const InputEvent&, bool&> InputFilters;
+
   // The objects under a window point whose graphics catch the pointer, the topmost first.
   std::vector<Object*> Hits(Vec2 windowPoint) const;
   // The canvas point of a window point, on the canvas of an object.
@@ -51,9 +59,9 @@ class UiSystem {
   // Selects an object, or nothing; a hidden object, or one whose select handler may not take the selection, is
   // refused.
   void SetSelected(Object* object);
-  void Move(MoveDirection direction);
-  void Submit();
-  void Cancel();
+  void Move(MoveDirection direction) const;
+  void Submit() const;
+  void Cancel() const;
   // Whether the arrow keys, Enter and Escape drive navigation, submit and cancel.
   bool KeyboardNavigation = true;
   // How far a pressed pointer moves, in window pixels, before it drags.

@@ -39,18 +39,19 @@ std::vector<Object*> ContentTrees::Build(World& world, const Value& tree, Object
   return built;
 }
 
-void ContentTrees::RegisterScene(World& world, std::string name, std::string file) {
+void ContentTrees::RegisterScene(World& world, std::string name, const std::string& file) {
   const ContentFiles* files = &_files;
-  world.RegisterScene(std::move(name),
-                      {.Prepare = [files, file]() -> std::shared_ptr<const void> {
-                         return std::make_shared<const Value>(ReadRecordFile(*files, file));
-                       },
-                       .Build = [this, file](Scene& scene, const void* prepared) {
-                         if (prepared == nullptr) throw Error("{} could not be read", file);
-                         ReadContext context;
-                         Build(scene.GetWorld(), *static_cast<const Value*>(prepared), nullptr, &scene, context);
-                         LogFaults(context);
-                       }});
+  world.RegisterScene(std::move(name), {.Prepare = [files, file]() -> std::shared_ptr<const void> {
+                                          return std::make_shared<const Value>(ReadRecordFile(*files, file));
+                                        },
+                                        .Build =
+                                            [this, file](Scene& scene, const void* prepared) {
+                                              if (prepared == nullptr) throw Error("{} could not be read", file);
+                                              ReadContext context;
+                                              Build(scene.GetWorld(), *static_cast<const Value*>(prepared), nullptr,
+                                                    &scene, context);
+                                              LogFaults(context);
+                                            }});
 }
 
 void ContentTrees::RegisterScenes(World& world, std::string_view folder) {

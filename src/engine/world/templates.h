@@ -26,7 +26,7 @@ class ContentTrees {
   ContentTrees(const ContentFiles& files, Assets& assets) : _files(files), _assets(assets) {}
 
   // Registers a scene of the world to be built from a content file.
-  void RegisterScene(World& world, std::string name, std::string file);
+  void RegisterScene(World& world, std::string name, const std::string& file);
   // Registers every file below a folder as a scene named after the file, in the order of their paths.
   void RegisterScenes(World& world, std::string_view folder);
 
@@ -41,7 +41,7 @@ class ContentTrees {
   static Value::List TopObjects(const Value& file);
 
  private:
-  const Value& Template(const std::string& file);
+  const Value& Template(const std::string& path);
 
   const ContentFiles& _files;
   Assets& _assets;

@@ -15,9 +15,9 @@ struct Note {
 template <>
 struct AssetReader<Note> {
   static constexpr std::string_view kExtensions[] = {".txt"};
-  static std::shared_ptr<const Note> Read(const ContentFiles& files, const AssetEntry& entry) {
+  static std::shared_ptr<const Note> Read(Assets& assets, const AssetEntry& entry) {
     if (entry.Key == "broken") throw Error("the note is torn");
-    return std::make_shared<Note>(Note{files.Read(entry.Path)});
+    return std::make_shared<Note>(Note{assets.Files().Read(entry.Path)});
   }
 };
 
@@ -29,8 +29,11 @@ using ::testing::HasSubstr;
 struct Character {
   std::string Name;
   int Relation = 0;
+  Asset<Note> Portrait;
   static void Describe(TypeBuilder<Character>& type) {
-    type.Field("Name", &Character::Name).Field("Relation", &Character::Relation);
+    type.Field("Name", &Character::Name)
+        .Field("Relation", &Character::Relation)
+        .Field("Portrait", &Character::Portrait);
   }
 };
 
@@ -42,7 +45,7 @@ class AssetsTest : public ::testing::Test {
     folder.Write("sound/music/spring.txt", "a light tune");
     folder.Write("sound/page.txt", "a rustle");
     folder.Write("art/Tommas.txt", "a portrait");
-    folder.Write("assets/characters/Tommas.json", R"({"Name": "Tommas", "Relation": 2})");
+    folder.Write("assets/characters/Tommas.json", R"({"Name": "Tommas", "Relation": 2, "Portrait": "Tommas"})");
     folder.Write("art/broken.txt", "");
     files.Mount(folder.Path());
     assets.Index();
@@ -69,6 +72,8 @@ TEST_F(AssetsTest, ByKeyEachKindTakesTheFileWithItsExtensionAndIsSharedWhileHeld
   ASSERT_TRUE(record);
   EXPECT_EQ(portrait->Text, "a portrait");
   EXPECT_EQ(record->Relation, 2);
+  // A record's assets load with it and are shared with everyone else who holds them.
+  EXPECT_EQ(record->Portrait.Get(), portrait.Get());
   EXPECT_EQ(assets.Load<Note>("Tommas").Get(), portrait.Get());
   EXPECT_FALSE(assets.Load<Note>(""));
 }

@@ -3,6 +3,7 @@
 
 #include "engine/world/world.h"
 #include "engine/world/world_fixture.h"
+#include "support/log_capture.h"
 
 namespace engine::testing {
 namespace {
@@ -122,6 +123,28 @@ TEST_F(Routines, DelayedCallsByNameAndTheirCancellation) {
   Frames(2);
   EXPECT_THAT(runner.Steps, ElementsAre("later"));
   EXPECT_THROW(runner.Invoke("Missing", 1), Error);
+}
+
+}  // namespace
+}  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+Routine Fails(Runner& runner) {
+  runner.Note("before");
+  co_await NextFrame();
+  throw Error("the page tore");
+}
+
+TEST_F(Routines, AFailingSliceIsLoggedWithTheObjectsPathAndEndsOnlyThatRoutine) {
+  testing_support::LogCapture log;
+  const RoutineHandle failing = runner.StartRoutine(Fails(runner));
+  const RoutineHandle other = runner.StartRoutine(Waits(runner, world));
+  Frames();
+  EXPECT_FALSE(failing.IsRunning());
+  EXPECT_TRUE(other.IsRunning());
+  EXPECT_THAT(log.Take(), ElementsAre(::testing::HasSubstr("A (Runner): a routine failed: the page tore")));
 }
 
 }  // namespace

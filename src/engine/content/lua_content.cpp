@@ -1,0 +1,42 @@
+#include "engine/content/lua_content.h"
+
+#include "engine/content/assets.h"
+#include "engine/content/lua_sandbox.h"
+#include "engine/world/object_builder.h"
+
+namespace engine {
+namespace {
+
+Value OneRecord(std::span<const Value> arguments, std::string_view constructor) {
+  if (arguments.size() != 1 || !arguments.front().IsRecord()) {
+    throw Error("{} takes one table of fields: {} {{ ... }}", constructor, constructor);
+  }
+  return arguments.front();
+}
+
+}  // namespace
+
+void AddContentConstructors(LuaSandbox& sandbox) {
+  sandbox.SetFunction("Object", LuaSandbox::PlainFunction(
+                                    [](std::span<const Value> arguments) { return OneRecord(arguments, "Object"); }));
+  for (const TypeDescription* type : ComponentTypes::All()) {
+    sandbox.SetFunction(type->Name(),
+                        LuaSandbox::PlainFunction([name = type->Name()](std::span<const Value> arguments) {
+                          Value record = OneRecord(arguments, name);
+                          const SourcePlace place = record.Place();
+                          record.Set("type", name);
+                          record.SetPlace(place);
+                          return record;
+                        }));
+  }
+}
+
+void InstallLuaContentReader() {
+  SetScriptReader([](const ContentFiles& files, const std::string& path) {
+    LuaSandbox sandbox(&files);
+    AddContentConstructors(sandbox);
+    return sandbox.Include(path);
+  });
+}
+
+}  // namespace engine
