@@ -1,8 +1,11 @@
 #include "app/components.h"
 
+#include "engine/media/audio_source.h"
+#include "engine/media/video_player.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/world/flow.h"
 #include "engine/world/object_builder.h"
 
 namespace app {
@@ -14,6 +17,9 @@ void RegisterComponents() {
   ComponentTypes::Register<engine::CanvasGroup>();
   ComponentTypes::Register<engine::RectMask>();
   ComponentTypes::Register<engine::Image>();
+  ComponentTypes::Register<engine::AudioSource>();
+  ComponentTypes::Register<engine::VideoPlayer>();
+  ComponentTypes::Register<engine::FlowScript>();
 }
 
 }  // namespace app

@@ -26,8 +26,8 @@ struct VideoClip {
 template <>
 struct AssetReader<VideoClip> {
   static constexpr std::string_view kExtensions[] = {".webm"};
-  static std::shared_ptr<const VideoClip> Read(const ContentFiles& files, const AssetEntry& entry) {
-    return std::make_shared<const VideoClip>(VideoClip{&files, entry.Path});
+  static std::shared_ptr<const VideoClip> Read(Assets& assets, const AssetEntry& entry) {
+    return std::make_shared<const VideoClip>(VideoClip{&assets.Files(), entry.Path});
   }
 };
 
