@@ -1,5 +1,6 @@
 #include "support/widget_gallery.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/ui/canvas.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/layout_element.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/size_fitter.h"
+#include "support/player.h"
 #include "support/stand_in_label.h"
 
 namespace testing_support {
@@ -120,6 +122,12 @@ class Builder {
 }  // namespace
 
 WidgetGallery BuildWidgetGallery(World& world) {
+  // The test player reads the stand-in labels and knows a control that is switched off.
+  RegisterTextReader<StandInLabel>([](const StandInLabel& label) { return label.Text; });
+  RegisterPressCheck<Selectable>([](const Selectable& control) -> std::optional<std::string> {
+    if (control.IsInteractable()) return std::nullopt;
+    return "it is not interactable";
+  });
   Builder make(world);
   WidgetGallery gallery;
   Object& top = make.Make("Gallery", nullptr);

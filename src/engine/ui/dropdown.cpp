@@ -15,9 +15,13 @@ namespace {
 
 // The names leading from an object down to one of its descendants, or "" when it is the object itself.
 std::string PathBelow(const Object& top, const Object& below) {
+  std::vector<const std::string*> names;
+  for (const Object* each = &below; each != nullptr && each != &top; each = each->Parent())
+    names.push_back(&each->Name());
   std::string path;
-  for (const Object* each = &below; each != nullptr && each != &top; each = each->Parent()) {
-    path = path.empty() ? each->Name() : each->Name() + "/" + path;
+  for (auto name = names.rbegin(); name != names.rend(); ++name) {
+    if (!path.empty()) path += '/';
+    path += **name;
   }
   return path;
 }

@@ -255,9 +255,7 @@ void ScrollView::Update() {
     Vec2 position = content->AnchoredPosition;
     for (int axis = 0; axis < 2; ++axis) {
       float& speed = _velocity[axis];
-      if (!Scrolls(axis)) {
-        speed = 0;
-      } else if (Movement == ScrollMovement::Elastic && offset[axis] != 0) {
+      if (Scrolls(axis) && Movement == ScrollMovement::Elastic && offset[axis] != 0) {
         const float target = position[axis] + offset[axis];
         position[axis] = SpringTowards(position[axis], target, speed, Elasticity, deltaTime);
         // It comes to rest exactly, so that a still view draws nothing new.
@@ -265,7 +263,7 @@ void ScrollView::Update() {
           position[axis] = target;
           speed = 0;
         }
-      } else if (Inertia && speed != 0) {
+      } else if (Scrolls(axis) && Inertia && speed != 0) {
         speed *= std::pow(DecelerationRate, deltaTime);
         if (std::abs(speed) < 1) speed = 0;
         position[axis] += speed * deltaTime;

@@ -129,7 +129,8 @@ void TextField::SetText(std::string text) {
 }
 
 void TextField::SetTextWithoutNotify(std::string text) {
-  std::string clean = Filter(text);
+  std::string clean = std::move(text);
+  clean = Filter(clean);
   if (CharacterLimit > 0) {
     std::size_t end = 0;
     for (int i = 0; i < CharacterLimit && end < clean.size(); ++i) end = detail::NextCharacter(clean, end);

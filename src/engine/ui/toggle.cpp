@@ -49,7 +49,7 @@ void Toggle::Set(bool on, bool notify) {
   if (notify) OnValueChanged.Invoke(IsOn);
 }
 
-void Toggle::ShowMark() {
+void Toggle::ShowMark() const {
   if (Graphic* mark = Checkmark.TryGet()) mark->SetEnabled(IsOn);
 }
 
@@ -134,7 +134,7 @@ void ToggleGroup::Leave(const Toggle& toggle) {
   std::erase_if(_toggles, [&toggle](const Handle<Toggle>& each) { return !each.IsAlive() || each == &toggle; });
 }
 
-void ToggleGroup::TurnOthersOff(const Toggle& on, bool notify) {
+void ToggleGroup::TurnOthersOff(const Toggle& on, bool notify) const {
   for (Toggle* toggle : Toggles()) {
     if (toggle == &on || !toggle->IsOn) continue;
     toggle->IsOn = false;

@@ -40,7 +40,7 @@ class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHan
  private:
   friend class ToggleGroup;
   void Set(bool on, bool notify);
-  void ShowMark();
+  void ShowMark() const;
   void JoinGroup();
 
   Handle<ToggleGroup> _joined;
@@ -68,7 +68,7 @@ class ToggleGroup : public Component {
   friend class Toggle;
   void Join(Toggle& toggle);
   void Leave(const Toggle& toggle);
-  void TurnOthersOff(const Toggle& on, bool notify);
+  void TurnOthersOff(const Toggle& on, bool notify) const;
 
   std::vector<Handle<Toggle>> _toggles;
   bool _checked = false;
