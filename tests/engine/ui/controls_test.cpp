@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "engine/ui/button.h"
@@ -106,6 +107,20 @@ TEST_F(ButtonTest, TheTargetGraphicFadesToEachStateAndStaysStillOnceThere) {
   EXPECT_EQ(player.GetHost().DrawnFrames(), drawn);
   // The tint multiplies the graphic's own colour, which stays as written.
   EXPECT_EQ(graphic.Tint, kWhite);
+}
+
+TEST_F(ButtonTest, APictureSwapShowsEachStatesPictureAndTheImagesOwnWhereThereIsNone) {
+  const auto pixels = std::make_shared<const Pixels>(Pixels{1, 1, {0xFF102030U}});
+  const Asset<Picture> pressed("pressed", std::make_shared<const Picture>(pixels));
+  button->Transition = SelectionTransition::PictureSwap;
+  button->Pictures.Pressed = pressed;
+  auto* image = button->GetObject().GetComponent<Image>();
+  player.Press({200, 150});
+  EXPECT_EQ(image->StatePicture(), pressed);
+  EXPECT_EQ(image->StateTint(), kWhite);
+  EXPECT_EQ(player.GetHost().Screenshot().Data.at(540 * 960 - 75 * 960 + 100) & 0xFFFFFFU, 0x102030U);
+  player.Release({200, 150});
+  EXPECT_FALSE(image->StatePicture());
 }
 
 class ToggleTest : public WidgetTest {
