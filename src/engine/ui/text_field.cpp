@@ -226,6 +226,7 @@ void TextField::BeginEdit() {
 void TextField::EndEdit() {
   if (!_editing) return;
   _editing = false;
+  _endedInFrame = GetWorld().FrameCount();
   _composition.clear();
   ShowText();
   UiSystem& ui = UiSystem::Of(GetWorld());
@@ -264,8 +265,15 @@ void TextField::OnPointerClick(const PointerEvent& event) {
   MoveCaret(nearest, false);
 }
 
+void TextField::OnMove(MoveDirection direction) {
+  // While editing, left and right belong to the caret.
+  if (_editing && (direction == MoveDirection::Left || direction == MoveDirection::Right)) return;
+  Selectable::OnMove(direction);
+}
+
 void TextField::OnSubmit() {
-  if (!IsInteractable()) return;
+  // The submit of an input map that comes with the Enter that ended the editing belongs to that Enter.
+  if (!IsInteractable() || GetWorld().FrameCount() == _endedInFrame) return;
   if (!_editing) {
     BeginEdit();
     return;
@@ -306,14 +314,16 @@ void TextField::OnKey(int key, int modifiers) {
   UiSystem& ui = UiSystem::Of(GetWorld());
   const bool shift = (static_cast<unsigned>(modifiers) & KMOD_SHIFT) != 0;
   const bool command = (static_cast<unsigned>(modifiers) & (KMOD_CTRL | KMOD_GUI)) != 0;
-  // Up and down always leave the line; so do left and right while it is not being edited.
+  // Up and down always leave the line; so do left and right while it is not being edited. Where an input map
+  // drives navigation, it moves the selection itself.
   if (key == SDLK_UP || key == SDLK_DOWN) {
-    ui.Move(key == SDLK_UP ? MoveDirection::Up : MoveDirection::Down);
+    if (ui.KeyboardNavigation) ui.Move(key == SDLK_UP ? MoveDirection::Up : MoveDirection::Down);
     return;
   }
   if (!_editing) {
     if (key == SDLK_RETURN || key == SDLK_KP_ENTER) BeginEdit();
-    if (key == SDLK_LEFT || key == SDLK_RIGHT) ui.Move(key == SDLK_LEFT ? MoveDirection::Left : MoveDirection::Right);
+    if ((key == SDLK_LEFT || key == SDLK_RIGHT) && ui.KeyboardNavigation)
+      ui.Move(key == SDLK_LEFT ? MoveDirection::Left : MoveDirection::Right);
     return;
   }
   // While an input method composes, the keys are its own.

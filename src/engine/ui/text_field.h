@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "engine/ui/graphic.h"
@@ -61,6 +62,7 @@ class TextField : public Selectable, public IPointerClickHandler, public ISubmit
   void OnSelect() override;
   void OnDeselect() override;
   void OnPointerClick(const PointerEvent& event) override;
+  void OnMove(MoveDirection direction) override;
   void OnSubmit() override;
   void OnTextInput(const std::string& text) override;
   void OnComposition(const std::string& text, int cursor) override;
@@ -90,6 +92,7 @@ class TextField : public Selectable, public IPointerClickHandler, public ISubmit
   std::string _shown;
   bool _shownOnce = false;
   double _blinkFrom = 0;
+  std::int64_t _endedInFrame = -1;
 };
 
 // Draws a text field's caret, selection and the underline of a composition over its label, in the label's own

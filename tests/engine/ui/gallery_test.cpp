@@ -144,6 +144,19 @@ TEST_F(GalleryTest, ANameFieldTakesTypingKeysAndACompositionWhileSelected) {
   player.Key(SDLK_ESCAPE);
   EXPECT_EQ(field.Text, "Anna Ёли");
   EXPECT_THAT(ended, ::testing::ElementsAre("Anna Ёли", "Anna Ёли"));
+
+  // Where an input map drives navigation, its moves across and its submit with the Enter that ends the editing
+  // leave the field alone.
+  UiSystem& ui = UiSystem::Of(world);
+  ui.KeyboardNavigation = false;
+  player.Key(SDLK_RETURN);
+  ui.Move(MoveDirection::Left);
+  EXPECT_EQ(Selected(), &field.GetObject());
+  player.Key(SDLK_RETURN);
+  ui.Submit();
+  EXPECT_FALSE(field.IsEditing());
+  ui.Move(MoveDirection::Up);
+  EXPECT_NE(Selected(), &field.GetObject());
 }
 
 }  // namespace
