@@ -1,5 +1,7 @@
 #include "app/components.h"
 
+#include "engine/animation/animator.h"
+#include "engine/animation/page_curl_book.h"
 #include "engine/media/audio_source.h"
 #include "engine/media/video_player.h"
 #include "engine/ui/canvas.h"
@@ -20,6 +22,8 @@ void RegisterComponents() {
   ComponentTypes::Register<engine::AudioSource>();
   ComponentTypes::Register<engine::VideoPlayer>();
   ComponentTypes::Register<engine::FlowScript>();
+  ComponentTypes::Register<engine::Animator>();
+  ComponentTypes::Register<engine::PageCurlBook>();
 }
 
 }  // namespace app
