@@ -4,6 +4,7 @@
 #include "engine/animation/page_curl_book.h"
 #include "engine/media/audio_source.h"
 #include "engine/media/video_player.h"
+#include "engine/text/label.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -24,6 +25,7 @@ void RegisterComponents() {
   ComponentTypes::Register<engine::FlowScript>();
   ComponentTypes::Register<engine::Animator>();
   ComponentTypes::Register<engine::PageCurlBook>();
+  ComponentTypes::Register<engine::Label>();
 }
 
 }  // namespace app
