@@ -3,13 +3,13 @@
 #include <optional>
 #include <string>
 
+#include "engine/text/label.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/size_fitter.h"
 #include "support/player.h"
-#include "support/stand_in_label.h"
 
 namespace testing_support {
 
@@ -62,21 +62,23 @@ class Builder {
     return image;
   }
 
-  StandInLabel* Label(Object& parent, const std::string& text, float size, Color color, bool centred = false,
+  engine::Label* Text(Object& parent, const std::string& text, float size, Color color, bool centred = false,
                       Edges inset = {}) {
     Object& object = Stretched("Label", parent, inset);
-    auto* label = object.AddComponent<StandInLabel>();
+    auto* label = object.AddComponent<engine::Label>();
     label->Text = text;
+    label->Markup = false;
+    label->Wrap = false;
     label->FontSize = size;
     label->Tint = color;
-    label->Centred = centred;
+    label->Alignment = centred ? TextAlignment::MiddleCentre : TextAlignment::MiddleLeft;
     label->RaycastTarget = false;
     return label;
   }
 
   Object& Heading(Object& column, const std::string& text) {
     Object& object = Sized("Heading", column, {760, 44});
-    Label(object, text, 34, kInk);
+    Text(object, text, 34, kInk);
     return object;
   }
 
@@ -91,7 +93,7 @@ class Builder {
   Button* MakeButton(Object& parent, const std::string& text, Vec2 size) {
     Object& object = Sized("Button " + text, parent, size);
     Fill(object, kControl);
-    Label(object, text, 30, kInk, true);
+    Text(object, text, 30, kInk, true);
     return object.AddComponent<Button>();
   }
 
@@ -106,7 +108,7 @@ class Builder {
     Image* frame = Fill(box, kControl);
     Image* mark = Fill(Stretched("Mark", box, {16, 16, 16, 16}), kInk);
     mark->RaycastTarget = false;
-    if (!text.empty()) Label(object, text, 30, kInk, false, {.Left = 84});
+    if (!text.empty()) Text(object, text, 30, kInk, false, {.Left = 84});
     // The whole row answers the pointer, not the box alone.
     Fill(object, {0, 0, 0, 0});
     auto* toggle = object.AddComponent<Toggle>();
@@ -122,8 +124,8 @@ class Builder {
 }  // namespace
 
 WidgetGallery BuildWidgetGallery(World& world) {
-  // The test player reads the stand-in labels and knows a control that is switched off.
-  RegisterTextReader<StandInLabel>([](const StandInLabel& label) { return label.Text; });
+  // The test player reads the labels and knows a control that is switched off.
+  RegisterTextReader<engine::Label>([](const engine::Label& label) { return label.Text; });
   RegisterPressCheck<Selectable>([](const Selectable& control) -> std::optional<std::string> {
     if (control.IsInteractable()) return std::nullopt;
     return "it is not interactable";
@@ -186,14 +188,14 @@ WidgetGallery BuildWidgetGallery(World& world) {
   gallery.Volume->HandleRect = handle.GetComponent<RectTransform>();
   gallery.Volume->TargetGraphic = knob;
   gallery.Volume->Value = 0.65F;
-  make.Label(make.Sized("Value", sliderRow, {120, 64}), "65", 30, kInk);
+  make.Text(make.Sized("Value", sliderRow, {120, 64}), "65", 30, kInk);
 
   // A dropdown, with its list's template below it.
   make.Heading(left, "Dropdown");
   Object& dropdownRow = make.Row(left, 72);
   Object& dropdown = make.Sized("Resolution", dropdownRow, {600, 72});
   Builder::Fill(dropdown, kControl);
-  StandInLabel* caption = make.Label(dropdown, "", 30, kInk, false, {.Left = 24, .Right = 80});
+  engine::Label* caption = make.Text(dropdown, "", 30, kInk, false, {.Left = 24, .Right = 80});
   Builder::Fill(make.Stretched("Arrow", dropdown, {548, 26, 28, 26}), kInk)->RaycastTarget = false;
   Object& list = make.Make("Template", &dropdown);
   auto* listRect = list.GetComponent<RectTransform>();
@@ -224,14 +226,14 @@ WidgetGallery BuildWidgetGallery(World& world) {
   Builder::Fill(item, kControl);
   Image* tick = Builder::Fill(make.Stretched("Tick", item, {20, 26, 548, 26}), kRust);
   tick->RaycastTarget = false;
-  StandInLabel* itemLabel = make.Label(item, "", 30, kInk, false, {.Left = 56});
+  engine::Label* itemLabel = make.Text(item, "", 30, kInk, false, {.Left = 56});
   auto* itemToggle = item.AddComponent<Toggle>();
   itemToggle->Checkmark = tick;
   list.SetActive(false);
   gallery.Choice = dropdown.AddComponent<Dropdown>();
   gallery.Choice->Template = listRect;
-  gallery.Choice->CaptionText = &caption->GetObject();
-  gallery.Choice->ItemText = &itemLabel->GetObject();
+  gallery.Choice->CaptionText = caption;
+  gallery.Choice->ItemText = itemLabel;
   gallery.Choice->Options = {"960 x 540", "1280 x 720", "1600 x 900", "1920 x 1080", "2560 x 1440", "3840 x 2160"};
   gallery.Choice->Value = 3;
 
@@ -240,10 +242,10 @@ WidgetGallery BuildWidgetGallery(World& world) {
   Object& nameRow = make.Row(left, 72);
   Object& field = make.Sized("Name", nameRow, {600, 72});
   Builder::Fill(field, kControl);
-  StandInLabel* typed = make.Label(field, "", 30, kInk, false, {.Left = 24, .Right = 24});
-  StandInLabel* hint = make.Label(field, "Your name", 30, kFaintInk, false, {.Left = 24, .Right = 24});
+  engine::Label* typed = make.Text(field, "", 30, kInk, false, {.Left = 24, .Right = 24});
+  engine::Label* hint = make.Text(field, "Your name", 30, kFaintInk, false, {.Left = 24, .Right = 24});
   gallery.Name = field.AddComponent<TextField>();
-  gallery.Name->TextView = &typed->GetObject();
+  gallery.Name->TextLabel = typed;
   gallery.Name->Placeholder = &hint->GetObject();
   gallery.Name->CharacterLimit = 24;
   gallery.Name->ContentType = TextContentType::Name;
@@ -271,7 +273,7 @@ WidgetGallery BuildWidgetGallery(World& world) {
   for (const char* chapter : chapters) {
     Object& row = make.Sized(chapter, rows, {688, 72});
     Builder::Fill(row, kControl);
-    make.Label(row, chapter, 30, kInk, false, {.Left = 24});
+    make.Text(row, chapter, 30, kInk, false, {.Left = 24});
     gallery.Rows.push_back(row.AddComponent<Button>());
   }
   Object& bar = make.Make("Scrollbar", &scroll);

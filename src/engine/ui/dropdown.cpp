@@ -5,7 +5,6 @@
 #include "engine/base/log.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "engine/ui/text_view.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_system.h"
 #include "engine/world/world.h"
@@ -87,11 +86,11 @@ void Dropdown::SetOptions(std::vector<std::string> options) {
 void Dropdown::ShowCaption() {
   const bool valid = Value >= 0 && Value < static_cast<int>(Options.size());
   const std::string caption = valid ? Options[static_cast<std::size_t>(Value)] : std::string();
-  ITextView* view = TextViewOf(CaptionText.TryGet());
-  if (view == nullptr || (_captionShown && caption == _caption)) return;
+  Label* label = CaptionText.TryGet();
+  if (label == nullptr || (_captionShown && caption == _caption)) return;
   _caption = caption;
   _captionShown = true;
-  view->ShowText(caption);
+  label->Text = caption;
 }
 
 void Dropdown::OnEnable() {
@@ -142,7 +141,7 @@ void Dropdown::Show() {
   }
   World& world = GetWorld();
   const std::string itemPath = PathBelow(original, originalItem->GetObject());
-  const std::string textPath = ItemText ? PathBelow(originalItem->GetObject(), *ItemText) : std::string();
+  const std::string textPath = ItemText ? PathBelow(originalItem->GetObject(), ItemText->GetObject()) : std::string();
 
   // A canvas of its own over everything, placed like the dropdown's, with a blocker under the list that closes it.
   Object& layer = world.CreateObject("Dropdown List", &root->GetObject());
@@ -210,7 +209,9 @@ void Dropdown::Show() {
     Object& made = world.Instantiate(*item, itemParent);
     made.SetName("Item " + std::to_string(i));
     made.GetComponent<RectTransform>()->AnchoredPosition.Y = firstY - itemHeight * static_cast<float>(i);
-    if (ITextView* view = TextViewOf(FindBelow(made, textPath))) view->ShowText(Options[static_cast<std::size_t>(i)]);
+    if (const Object* text = ItemText ? FindBelow(made, textPath) : nullptr) {
+      if (auto* label = text->GetComponent<Label>()) label->Text = Options[static_cast<std::size_t>(i)];
+    }
     auto* toggle = made.GetComponent<Toggle>();
     toggle->Group.Reset();
     toggle->IsOn = i == Value;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/text/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/world/event.h"
@@ -21,9 +22,9 @@ class Dropdown : public Selectable, public IPointerClickHandler, public ISubmitH
   int Value = 0;
   Handle<RectTransform> Template;
   // Shows the chosen option.
-  Handle<Object> CaptionText;
+  Handle<Label> CaptionText;
   // The label of the template's item.
-  Handle<Object> ItemText;
+  Handle<Label> ItemText;
   Event<int> OnValueChanged;
 
   static void Describe(TypeBuilder<Dropdown>& type);

@@ -6,7 +6,7 @@
 #include <limits>
 #include <utility>
 
-#include "engine/ui/text_view.h"
+#include "engine/text/text_layout.h"
 #include "engine/ui/ui_system.h"
 #include "engine/world/world.h"
 
@@ -85,10 +85,14 @@ bool BreaksWords(char32_t point) { return point == U' ' || point == U'-' || poin
 
 }  // namespace
 
+TextField::TextField() : _measure(std::make_unique<TextLayout>()) {}
+
+TextField::~TextField() = default;
+
 void TextField::Describe(TypeBuilder<TextField>& type) {
   type.Base<Selectable>()
       .Field("Text", &TextField::Text)
-      .Field("TextView", &TextField::TextView)
+      .Field("TextLabel", &TextField::TextLabel)
       .Field("Placeholder", &TextField::Placeholder)
       .Field("CharacterLimit", &TextField::CharacterLimit)
       .Field("ContentType", &TextField::ContentType)
@@ -190,11 +194,46 @@ std::string TextField::ShownText() const {
 void TextField::ShowText() {
   const std::string shown = ShownText();
   if (Object* placeholder = Placeholder.TryGet()) placeholder->SetActive(shown.empty());
-  ITextView* view = TextViewOf(TextView.TryGet());
-  if (view == nullptr || (_shownOnce && shown == _shown)) return;
+  Label* label = TextLabel.TryGet();
+  if (label == nullptr || (_shownOnce && shown == _shown)) return;
   _shown = shown;
   _shownOnce = true;
-  view->ShowText(shown);
+  // What the player types is shown as it is, never read as markup.
+  label->Markup = false;
+  label->Text = shown;
+}
+
+Rect TextField::CaretRect(std::size_t offset) {
+  Label* label = TextLabel.TryGet();
+  if (label == nullptr) return {};
+  const std::string shown = ShownText();
+  offset = std::min(offset, shown.size());
+  TextLayout& layout = label->Layout();
+  _measure->SetMarkup(false);
+  _measure->SetWrap(false);
+  _measure->SetFont(label->Font);
+  _measure->SetSize(layout.UsedSize());
+  _measure->SetUpperCase(label->UpperCase);
+  // The label's own layout gives the line; an empty one has none, and a bar stands in for its height.
+  float width = 0;
+  float height = 0;
+  if (shown.empty()) {
+    _measure->SetText("|");
+    height = _measure->Extent().Y;
+  } else {
+    width = layout.Extent().X;
+    height = layout.Extent().Y;
+  }
+  _measure->SetText(std::string_view(shown).substr(0, offset));
+  const float before = offset == 0 ? 0 : _measure->NaturalWidth();
+  const Rect& box = label->Transform().LocalRect();
+  float left = box.Min.X;
+  if (HorizontalPart(label->Alignment) == 1) left = box.Centre().X - width / 2;
+  if (HorizontalPart(label->Alignment) == 2) left = box.Max.X - width;
+  float top = box.Max.Y;
+  if (VerticalPart(label->Alignment) == 1) top = box.Centre().Y + height / 2;
+  if (VerticalPart(label->Alignment) == 2) top = box.Min.Y + height;
+  return {{left + before, top - height}, {left + before, top}};
 }
 
 void TextField::RestartBlink() { _blinkFrom = GetWorld().RealTime(); }
@@ -248,14 +287,13 @@ void TextField::OnPointerClick(const PointerEvent& event) {
     if (ui.StartTextInput) ui.StartTextInput(ui.WindowRect(GetObject()));
   }
   // The caret goes to the gap nearest the pointer.
-  ITextView* view = TextViewOf(TextView.TryGet());
-  const auto* rect = TextView ? TextView->GetComponent<RectTransform>() : nullptr;
-  if (view == nullptr || rect == nullptr || !_composition.empty()) return;
-  const float x = rect->CanvasToLocal(event.CanvasPosition).X;
+  const Label* label = TextLabel.TryGet();
+  if (label == nullptr || !_composition.empty()) return;
+  const float x = label->Transform().CanvasToLocal(event.CanvasPosition).X;
   std::size_t nearest = Text.size();
   float best = std::numeric_limits<float>::max();
   for (std::size_t at = 0;; at = detail::NextCharacter(Text, at)) {
-    const float distance = std::abs(view->CaretRect(at).Min.X - x);
+    const float distance = std::abs(CaretRect(at).Min.X - x);
     if (distance < best) {
       best = distance;
       nearest = at;
@@ -376,7 +414,7 @@ void TextField::OnKey(int key, int modifiers) {
 }
 
 void TextField::AddMarks() {
-  Object* view = TextView.TryGet();
+  Object* view = TextLabel ? &TextLabel->GetObject() : nullptr;
   if (view == nullptr) return;
   for (TextFieldMarks* marks : view->GetComponents<TextFieldMarks>()) {
     if (marks->Field == this) return;
@@ -409,28 +447,27 @@ void TextField::Update() {
 }
 
 void TextFieldMarks::Draw(DrawContext& context) {
-  const TextField* field = Field.TryGet();
-  ITextView* view = TextViewOf(&GetObject());
-  if (field == nullptr || view == nullptr || !field->IsActiveAndEnabled() || !field->IsEditing()) return;
+  TextField* field = Field.TryGet();
+  if (field == nullptr || !field->IsActiveAndEnabled() || !field->IsEditing()) return;
   const RectTransform& rect = Transform();
   const Rect whole{{0, 0}, {1, 1}};
   const std::string& composition = field->Composition();
   if (composition.empty() && field->SelectionStart() != field->SelectionEnd()) {
-    const Rect from = view->CaretRect(field->SelectionStart());
-    const Rect to = view->CaretRect(field->SelectionEnd());
+    const Rect from = field->CaretRect(field->SelectionStart());
+    const Rect to = field->CaretRect(field->SelectionEnd());
     context.AddQuad(rect, {from.Min, {to.Min.X, from.Max.Y}}, nullptr, whole, field->SelectionColor);
   }
   std::size_t caret = field->Caret();
   if (!composition.empty()) {
     // What is being composed is underlined until it is committed.
-    const Rect from = view->CaretRect(caret);
-    const Rect to = view->CaretRect(caret + composition.size());
+    const Rect from = field->CaretRect(caret);
+    const Rect to = field->CaretRect(caret + composition.size());
     const float thickness = std::max(2.0F, (from.Max.Y - from.Min.Y) * 0.06F);
     context.AddQuad(rect, {from.Min, {to.Min.X, from.Min.Y + thickness}}, nullptr, whole, field->CaretColor);
   }
   if (field->IsCaretVisible()) {
     caret += field->CompositionCursor();
-    const Rect at = view->CaretRect(caret);
+    const Rect at = field->CaretRect(caret);
     const float half = field->CaretWidth / 2;
     context.AddQuad(rect, {{at.Min.X - half, at.Min.Y}, {at.Min.X + half, at.Max.Y}}, nullptr, whole,
                     field->CaretColor);

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "engine/text/label.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
 #include "engine/world/event.h"
@@ -22,7 +24,8 @@ VOSTEL_ENUM(TextContentType, Standard, Name)
 class TextField : public Selectable, public IPointerClickHandler, public ISubmitHandler, public ITextInputHandler {
  public:
   std::string Text;
-  Handle<Object> TextView;
+  // Shows the text, never read as markup.
+  Handle<Label> TextLabel;
   Handle<Object> Placeholder;
   // Characters at most; 0 for no limit.
   int CharacterLimit = 0;
@@ -38,6 +41,8 @@ class TextField : public Selectable, public IPointerClickHandler, public ISubmit
   // "OnSubmit" to content; the name is taken in C++ by the submit of navigation.
   Event<std::string> OnSubmitText;
 
+  TextField();
+  ~TextField() override;
   static void Describe(TypeBuilder<TextField>& type);
 
   // Sets the text as code or content would, kept to the limit and the content type.
@@ -58,6 +63,9 @@ class TextField : public Selectable, public IPointerClickHandler, public ISubmit
   std::string ShownText() const;
   // Whether the caret is drawn now, as it blinks.
   bool IsCaretVisible() const;
+  // The gap before a byte offset of the shown text, in the label's own space: a rectangle of no width at its x,
+  // from the bottom to the top of the line. The label shows one line.
+  Rect CaretRect(std::size_t offset);
 
   void OnSelect() override;
   void OnDeselect() override;
@@ -93,10 +101,12 @@ class TextField : public Selectable, public IPointerClickHandler, public ISubmit
   bool _shownOnce = false;
   double _blinkFrom = 0;
   std::int64_t _endedInFrame = -1;
+  // Measures the text before a gap, as the label would set it.
+  std::unique_ptr<TextLayout> _measure;
 };
 
 // Draws a text field's caret, selection and the underline of a composition over its label, in the label's own
-// space; a text field adds it to its label.
+// space; a text field adds it to its label's object.
 class TextFieldMarks : public Graphic {
  public:
   Handle<TextField> Field;

@@ -7,15 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/text/label.h"
 #include "engine/ui/ui_system.h"
-#include "support/stand_in_label.h"
 #include "support/ui_driver.h"
 #include "support/widget_gallery.h"
 
 namespace engine::testing {
 namespace {
-
-using testing_support::StandInLabel;
 
 class GalleryTest : public ::testing::Test {
  protected:
@@ -34,7 +32,7 @@ class GalleryTest : public ::testing::Test {
     const auto corners = object.GetComponent<RectTransform>()->CanvasCorners();
     return (corners[0] + corners[2]) * 0.5F;
   }
-  static std::string Shown(const Object* label) { return label->GetComponent<StandInLabel>()->Text; }
+  static std::string Shown(const Object* label) { return label->GetComponent<Label>()->Text; }
   Object* Selected() const { return UiSystem::Of(const_cast<World&>(world)).Selected(); }
 
   // Saves what the window shows when VOSTEL_SCREENSHOTS names a folder, for a person to look at.
@@ -55,7 +53,7 @@ TEST_F(GalleryTest, EveryControlShowsAndAStillScreenDrawsNothing) {
   gallery.Buttons[0]->Select();
   player.Frames(10);
   Keep("gallery");
-  EXPECT_EQ(Shown(gallery.Choice->CaptionText.TryGet()), "1920 x 1080");
+  EXPECT_EQ(gallery.Choice->CaptionText->Text, "1920 x 1080");
   EXPECT_TRUE(gallery.Toggles[1]->IsOn);
   EXPECT_FALSE(gallery.Toggles[0]->IsOn);
   EXPECT_LT(gallery.ListScrollbar->Size, 1);
@@ -83,7 +81,7 @@ TEST_F(GalleryTest, ADropdownOpensItsListOverEverythingAndClosesOnAChoiceACancel
   EXPECT_EQ(gallery.Choice->Value, 4);
   EXPECT_EQ(Selected(), &gallery.Choice->GetObject());
   player.Frames();
-  EXPECT_EQ(Shown(gallery.Choice->CaptionText.TryGet()), "2560 x 1440");
+  EXPECT_EQ(gallery.Choice->CaptionText->Text, "2560 x 1440");
 
   // A press on the button beside it only closes the list: the list's blocker takes it.
   int clicks = 0;
@@ -127,7 +125,7 @@ TEST_F(GalleryTest, ANameFieldTakesTypingKeysAndACompositionWhileSelected) {
   // What an input method composes shows at the caret until it is committed.
   player.Compose("ли", 2);
   EXPECT_EQ(field.Text, "Anna Ё");
-  EXPECT_EQ(Shown(field.TextView.TryGet()), "Anna Ёли");
+  EXPECT_EQ(field.TextLabel->Text, "Anna Ёли");
   player.Frames(10);
   Keep("gallery_name");
   player.Type("ли");
