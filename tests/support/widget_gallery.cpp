@@ -125,7 +125,6 @@ class Builder {
 
 WidgetGallery BuildWidgetGallery(World& world) {
   // The test player reads the labels and knows a control that is switched off.
-  RegisterTextReader<engine::Label>([](const engine::Label& label) { return label.Text; });
   RegisterPressCheck<Selectable>([](const Selectable& control) -> std::optional<std::string> {
     if (control.IsInteractable()) return std::nullopt;
     return "it is not interactable";

@@ -102,10 +102,10 @@ void Label::Draw(DrawContext& context) {
 }
 
 std::string Label::ShownText() {
-  if (!PageMode) return ParseMarkup(Text, Markup).ShownText();
+  const StyledText styled = ParseMarkup(Text, Markup);
+  if (!PageMode) return styled.ShownText();
   const TextPage page = Layout().PageAt(Page);
-  return ParseMarkup(std::string_view(Text).substr(page.SourceBegin, page.SourceEnd - page.SourceBegin), Markup)
-      .ShownText();
+  return styled.ShownText(page.ShownBegin, page.ShownEnd);
 }
 
 }  // namespace engine
