@@ -82,7 +82,7 @@ Showcase BuildShowcase(engine::World& world, const engine::ContentFiles& files) 
   engine::Object& top = world.CreateObject("Desk");
   top.AddComponent<engine::Canvas>()->SortOrder = 1;
   showcase.Desk = &top;
-  Fill(world, top, "Wood", {0, 0}, {1920, 1080}, {0.11F, 0.08F, 0.06F, 1});
+  Fill(world, top, "Wood", {0, 0}, {1920, 1080}, {0.11F, 0.08F, 0.06F, 1}).Transform().Stretch();
   Fill(world, top, "Paper", {-420, 0}, {820, 940}, {0.94F, 0.89F, 0.8F, 1});
 
   engine::Object& text = world.CreateObject("Text", &top);
@@ -116,10 +116,16 @@ Showcase BuildShowcase(engine::World& world, const engine::ContentFiles& files) 
   showcase.Video->Clip = engine::VideoClip::At(files, "video/clip.webm");
   showcase.Video->TargetImage = &screen;
 
-  showcase.ShowGallery = &MakeButton(world, top, "ShowGallery", "Controls", {820, 470});
+  showcase.ShowGallery = &MakeButton(world, top, "ShowGallery", "Controls", {-24, -24});
   top.SetActive(false);
   engine::Object& galleryTop = *showcase.Gallery.Canvas;
-  showcase.ShowDesk = &MakeButton(world, galleryTop, "ShowDesk", "Desk", {820, 470});
+  showcase.ShowDesk = &MakeButton(world, galleryTop, "ShowDesk", "Desk", {-24, -24});
+  // The two buttons that lead between the screens keep to the window's top right corner, clear of both screens.
+  for (engine::Button* corner : {showcase.ShowGallery, showcase.ShowDesk}) {
+    auto* rect = corner->GetObject().GetComponent<engine::RectTransform>();
+    rect->AnchorMin = rect->AnchorMax = rect->Pivot = {1, 1};
+    rect->SizeDelta = {180, 64};
+  }
   showcase.Actions.push_back(showcase.ShowDesk->OnClick.AddListener([&top, &galleryTop] {
     top.SetActive(true);
     galleryTop.SetActive(false);
