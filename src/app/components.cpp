@@ -1,8 +1,16 @@
 #include "app/components.h"
 
+#include "core/hero/character_parameters_serialize_helper.h"
+#include "core/hero/parameters_manager.h"
+#include "core/story/final_fates.h"
+#include "core/story/key_chapter_parameters_controller.h"
+#include "core/story/objective_initializer.h"
+#include "core/story/scene_conditions.h"
+#include "core/story/story_operations.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/world/flow.h"
 #include "engine/world/object_builder.h"
 
 namespace app {
@@ -14,6 +22,23 @@ void RegisterComponents() {
   ComponentTypes::Register<engine::CanvasGroup>();
   ComponentTypes::Register<engine::RectMask>();
   ComponentTypes::Register<engine::Image>();
+
+  // The hero's state and the story's rules.
+  ComponentTypes::Register<core::ParametersManager>();
+  ComponentTypes::Register<core::CharacterParametersSerializeHelper>();
+  ComponentTypes::Register<core::UnlockCharacter>();
+  ComponentTypes::Register<core::CharacterDescriptionSetter>();
+  ComponentTypes::Register<core::KeyChapterParametersController>();
+  ComponentTypes::Register<core::KeyChapterParametersChanger>();
+  ComponentTypes::Register<core::KeyChapterParametersOnEnableChanger>();
+  ComponentTypes::Register<core::ObjectiveInitializer>();
+  ComponentTypes::Register<core::SceneConditionsCollector>();
+  ComponentTypes::Register<core::FinalsScenesConditionsHelper>();
+}
+
+void ExposeFlowOperations(engine::World& world) {
+  engine::FlowOperations& operations = engine::FlowOperations::Of(world);
+  core::ExposeStoryOperations(operations);
 }
 
 }  // namespace app
