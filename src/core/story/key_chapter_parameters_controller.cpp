@@ -110,12 +110,14 @@ bool KeyChapterParametersController::CheckStefanStatus() const {
 std::string KeyChapterParametersController::GetCharacterTrueName(CharacterList character) const {
   if (character == CharacterList::RobertVarnel || character == CharacterList::StefanElVarnel) {
     // A name that cannot be built this way (a missing term, an objective or character the state lacks) is still
-    // shown, by the rule of every other character.
+    // shown, by the rule of every other character and without the sword nobility.
     try {
       return SwordNobleName(character);
     } catch (const engine::Error& error) {
       engine::LogError("Отсутствует реплика с таким ключом!");
       engine::LogDebug("{}: {}", engine::EnumName(character), error.what());
+      // The mark of the sword nobility is never shown as it stands.
+      return FoldSpaces(ReplaceEl(GetNameByStatus(character), ""));
     }
   }
   return GetNameByStatus(character);
