@@ -148,17 +148,23 @@ std::string KeyChapterParametersController::GetNameByStatus(CharacterList charac
 
 // ---- Objectives and game events
 
-void KeyChapterParametersController::LoadRegistries() {
+std::vector<Objective> KeyChapterParametersController::GetAllGameObjective() const {
   std::vector<Objective> objectives;
   for (const engine::Asset<Objective>& asset : LoadLabelled<Objective>(GetWorld(), "Objectives")) {
     objectives.push_back(*asset.Get());
   }
+  return objectives;
+}
+
+std::vector<GameEvent> KeyChapterParametersController::GetAllGameEvents() const {
   std::vector<GameEvent> events;
   for (const engine::Asset<GameEvent>& asset : LoadLabelled<GameEvent>(GetWorld(), "EventPopups")) {
     events.push_back(*asset.Get());
   }
-  SetRegistries(std::move(objectives), std::move(events));
+  return events;
 }
+
+void KeyChapterParametersController::LoadRegistries() { SetRegistries(GetAllGameObjective(), GetAllGameEvents()); }
 
 void KeyChapterParametersController::SetRegistries(std::vector<Objective> objectives, std::vector<GameEvent> events) {
   _allGameObjectives = std::move(objectives);
