@@ -7,9 +7,25 @@
 #include "core/story/objective_initializer.h"
 #include "core/story/scene_conditions.h"
 #include "core/story/story_operations.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/page_curl_book.h"
+#include "engine/media/audio_source.h"
+#include "engine/media/video_player.h"
+#include "engine/text/label.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_element.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/scrollbar.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/size_fitter.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text_field.h"
+#include "engine/ui/toggle.h"
 #include "engine/world/flow.h"
 #include "engine/world/object_builder.h"
 
@@ -22,6 +38,26 @@ void RegisterComponents() {
   ComponentTypes::Register<engine::CanvasGroup>();
   ComponentTypes::Register<engine::RectMask>();
   ComponentTypes::Register<engine::Image>();
+  ComponentTypes::Register<engine::AudioSource>();
+  ComponentTypes::Register<engine::VideoPlayer>();
+  ComponentTypes::Register<engine::FlowScript>();
+  ComponentTypes::Register<engine::Animator>();
+  ComponentTypes::Register<engine::PageCurlBook>();
+  ComponentTypes::Register<engine::Label>();
+  ComponentTypes::Register<engine::Selectable>();
+  ComponentTypes::Register<engine::Button>();
+  ComponentTypes::Register<engine::Toggle>();
+  ComponentTypes::Register<engine::ToggleGroup>();
+  ComponentTypes::Register<engine::Slider>();
+  ComponentTypes::Register<engine::Scrollbar>();
+  ComponentTypes::Register<engine::ScrollView>();
+  ComponentTypes::Register<engine::Dropdown>();
+  ComponentTypes::Register<engine::TextField>();
+  ComponentTypes::Register<engine::HorizontalLayoutGroup>();
+  ComponentTypes::Register<engine::VerticalLayoutGroup>();
+  ComponentTypes::Register<engine::GridLayoutGroup>();
+  ComponentTypes::Register<engine::ContentSizeFitter>();
+  ComponentTypes::Register<engine::LayoutElement>();
 
   // The hero's state and the story's rules.
   ComponentTypes::Register<core::ParametersManager>();

@@ -17,8 +17,15 @@ return {
         components = { RectTransform { SizeDelta = { 800, 960 }, AnchoredPosition = { 402, 0 } }, Image { Tint = "#f2e8d2" } },
       },
       Object {
+        name = "Title",
+        components = {
+          RectTransform { SizeDelta = { 680, 160 }, AnchoredPosition = { 402, 360 } },
+          Label { Text = "Chronicle of Vostel", FontSize = 64, Alignment = "MiddleCentre", Tint = "#2a2118" },
+        },
+      },
+      Object {
         name = "Rule",
-        components = { RectTransform { SizeDelta = { 600, 4 }, AnchoredPosition = { 402, 300 } }, Image { Tint = "#c24000" } },
+        components = { RectTransform { SizeDelta = { 600, 4 }, AnchoredPosition = { 402, 270 } }, Image { Tint = "#c24000" } },
       },
     },
   },

@@ -168,8 +168,9 @@ std::string ReadContext::Fault::ToString() const {
 
 ReadContext::Scope::Scope(ReadContext& context, std::string_view entry, const SourcePlace& place)
     : _context(context), _entryLength(context._entry.size()), _place(context._place) {
-  // A path step starts with "." or "[" when it names a field or an item, and with "/" between objects.
-  if (!context._entry.empty() && entry.front() != '.' && entry.front() != '[') context._entry += '/';
+  // A path step starts with "." or "[" when it names a field or an item, and with "/" between objects. An empty
+  // step only moves the place, as for a record read on its own that knows where it was written.
+  if (!context._entry.empty() && !entry.empty() && entry.front() != '.' && entry.front() != '[') context._entry += '/';
   context._entry += entry;
   if (place.IsKnown()) context._place = place;
 }

@@ -403,6 +403,7 @@ const FieldType& FieldTypeOf() {
 
 namespace detail {
 
+// Gives the argument by value even for a method that takes a const reference, which then binds to it.
 template <class T>
 std::remove_cvref_t<T> ReadArgument(const Value& value, std::string_view method, std::size_t index) {
   using Plain = std::remove_cvref_t<T>;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <cmath>
 
 #include "engine/base/log.h"
@@ -58,6 +59,8 @@ void Renderer::Draw(const DrawList& list) {
   SDL_SetRenderDrawColor(_renderer, background.r, background.g, background.b, 255);
   SDL_RenderSetClipRect(_renderer, nullptr);
   SDL_RenderClear(_renderer);
+  // Plain-colour triangles take the renderer's own blending, which would otherwise replace what lies beneath.
+  SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
   std::vector<SDL_Vertex> vertices;
   for (const DrawBatch& batch : list.Batches) {
     if (batch.Indices.empty()) continue;
@@ -71,17 +74,83 @@ void Renderer::Draw(const DrawList& list) {
     } else {
       SDL_RenderSetClipRect(_renderer, nullptr);
     }
-    vertices.clear();
-    vertices.reserve(batch.Vertices.size());
-    for (const DrawVertex& vertex : batch.Vertices) {
-      vertices.push_back({{vertex.Position.X, vertex.Position.Y}, ToSdl(vertex.Tint), {vertex.Uv.X, vertex.Uv.Y}});
-    }
     SDL_Texture* texture = TextureFor(batch.Texture);
     if (batch.Texture && texture == nullptr) continue;
-    SDL_RenderGeometry(_renderer, texture, vertices.data(), static_cast<int>(vertices.size()), batch.Indices.data(),
-                       static_cast<int>(batch.Indices.size()));
+    DrawTriangles(batch, texture, vertices);
   }
   SDL_RenderSetClipRect(_renderer, nullptr);
+}
+
+namespace {
+
+// Whether six indices from `at` are a quad as DrawList::AddQuad makes them, upright in the window and on the
+// texture, in one colour: such a quad is copied as a rectangle, which leaves no seam along its diagonal as a
+// software renderer's triangles may.
+bool IsUprightQuad(const DrawBatch& batch, std::size_t at) {
+  if (at + 6 > batch.Indices.size()) return false;
+  const int first = batch.Indices[at];
+  constexpr std::array<int, 6> kPattern{0, 1, 2, 0, 2, 3};
+  for (std::size_t i = 0; i < 6; ++i) {
+    if (batch.Indices[at + i] != first + kPattern.at(i)) return false;
+  }
+  if (first < 0 || static_cast<std::size_t>(first) + 4 > batch.Vertices.size()) return false;
+  const DrawVertex* v = &batch.Vertices[static_cast<std::size_t>(first)];
+  const auto same = [](float a, float b) { return std::abs(a - b) < 1e-3F; };
+  return same(v[0].Position.Y, v[1].Position.Y) && same(v[2].Position.Y, v[3].Position.Y) &&
+         same(v[0].Position.X, v[3].Position.X) && same(v[1].Position.X, v[2].Position.X) &&
+         v[0].Position.X < v[1].Position.X && v[0].Position.Y < v[3].Position.Y && same(v[0].Uv.Y, v[1].Uv.Y) &&
+         same(v[2].Uv.Y, v[3].Uv.Y) && same(v[0].Uv.X, v[3].Uv.X) && same(v[1].Uv.X, v[2].Uv.X) &&
+         v[0].Uv.X < v[1].Uv.X && v[0].Uv.Y < v[3].Uv.Y && v[0].Tint == v[1].Tint && v[0].Tint == v[2].Tint &&
+         v[0].Tint == v[3].Tint;
+}
+
+}  // namespace
+
+void Renderer::DrawTriangles(const DrawBatch& batch, SDL_Texture* texture, std::vector<SDL_Vertex>& vertices) {
+  vertices.clear();
+  vertices.reserve(batch.Vertices.size());
+  for (const DrawVertex& vertex : batch.Vertices) {
+    vertices.push_back({{vertex.Position.X, vertex.Position.Y}, ToSdl(vertex.Tint), {vertex.Uv.X, vertex.Uv.Y}});
+  }
+  int textureWidth = 0;
+  int textureHeight = 0;
+  if (texture != nullptr) SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+  // Runs of other triangles go together, between the quads that are copied.
+  std::size_t runStart = 0;
+  const auto flush = [&](std::size_t end) {
+    if (end > runStart) {
+      SDL_RenderGeometry(_renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
+                         batch.Indices.data() + runStart, static_cast<int>(end - runStart));
+    }
+  };
+  for (std::size_t at = 0; at < batch.Indices.size();) {
+    if (!IsUprightQuad(batch, at)) {
+      at += 3;
+      continue;
+    }
+    flush(at);
+    const DrawVertex* v = &batch.Vertices[static_cast<std::size_t>(batch.Indices[at])];
+    const SDL_FRect target{v[0].Position.X, v[0].Position.Y, v[1].Position.X - v[0].Position.X,
+                           v[3].Position.Y - v[0].Position.Y};
+    const SDL_Color tint = ToSdl(v[0].Tint);
+    if (texture == nullptr) {
+      SDL_SetRenderDrawColor(_renderer, tint.r, tint.g, tint.b, tint.a);
+      SDL_RenderFillRectF(_renderer, &target);
+    } else {
+      const SDL_Rect source{static_cast<int>(std::lround(v[0].Uv.X * static_cast<float>(textureWidth))),
+                            static_cast<int>(std::lround(v[0].Uv.Y * static_cast<float>(textureHeight))),
+                            static_cast<int>(std::lround((v[1].Uv.X - v[0].Uv.X) * static_cast<float>(textureWidth))),
+                            static_cast<int>(std::lround((v[3].Uv.Y - v[0].Uv.Y) * static_cast<float>(textureHeight)))};
+      SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+      SDL_SetTextureAlphaMod(texture, tint.a);
+      if (source.w > 0 && source.h > 0) SDL_RenderCopyF(_renderer, texture, &source, &target);
+      SDL_SetTextureColorMod(texture, 255, 255, 255);
+      SDL_SetTextureAlphaMod(texture, 255);
+    }
+    at += 6;
+    runStart = at;
+  }
+  flush(batch.Indices.size());
 }
 
 Pixels Renderer::ReadBack(int width, int height) const {

@@ -2,12 +2,14 @@
 
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/base/pixels.h"
 #include "engine/ui/draw_list.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace engine {
 
@@ -25,6 +27,7 @@ class Renderer {
 
  private:
   SDL_Texture* TextureFor(const std::shared_ptr<const Pixels>& pixels);
+  void DrawTriangles(const DrawBatch& batch, SDL_Texture* texture, std::vector<SDL_Vertex>& vertices);
   void ForgetDeadTextures();
 
   SDL_Renderer* _renderer;

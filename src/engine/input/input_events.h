@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <bitset>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -62,9 +64,31 @@ class InputState {
   // Where the mouse or the last finger is, in window pixels.
   Vec2 PointerPosition() const { return _pointer; }
 
+  // The mouse's buttons (1 left, 2 middle, 3 right), not fingers.
+  bool IsMouseButtonHeld(int button) const;
+  bool WasMouseButtonPressed(int button) const;
+
+  // The gamepads plugged in, in the order they came, and what each holds. A gamepad that is unplugged lets go of
+  // everything at once.
+  std::vector<int> Gamepads() const;
+  bool IsGamepadButtonHeld(int device, int button) const;
+  bool WasGamepadButtonPressed(int device, int button) const;
+  // From -1 to 1 for sticks, 0 to 1 for triggers; 0 for a gamepad or an axis it does not know.
+  float GamepadAxis(int device, int axis) const;
+
  private:
+  struct Gamepad {
+    int Device = 0;
+    std::bitset<32> Buttons;
+    std::array<float, 8> Axes{};
+  };
+  Gamepad* FindGamepad(int device);
+  const Gamepad* FindGamepad(int device) const;
+
   std::vector<InputEvent> _events;
   std::vector<int> _held;
+  std::bitset<8> _mouseButtons;
+  std::vector<Gamepad> _gamepads;
   Vec2 _pointer;
 };
 

@@ -65,6 +65,16 @@ void AudioSource::Play() {
       AudioService::Of(GetWorld()).GetMixer().Play(_clip, {.Volume = std::clamp(Gain(), 0.0f, 1.0f), .Loop = Loop});
 }
 
+void AudioSource::PlayStream(std::shared_ptr<SoundStream> stream) {
+  _voice.Stop();
+  _voice = {};
+  if (!IsActiveAndEnabled()) {
+    LogDebug("{} was asked to play while it is off", Path());
+    return;
+  }
+  _voice = AudioService::Of(GetWorld()).GetMixer().Play(std::move(stream), {.Volume = std::clamp(Gain(), 0.0f, 1.0f)});
+}
+
 void AudioSource::Stop() {
   _voice.Stop();
   _voice = {};

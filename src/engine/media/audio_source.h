@@ -5,6 +5,7 @@
 #include "engine/media/audio_mixer.h"
 #include "engine/media/audio_output.h"
 #include "engine/media/sound_clip.h"
+#include "engine/media/sound_stream.h"
 #include "engine/world/component.h"
 
 namespace engine {
@@ -49,6 +50,8 @@ class AudioSource : public Component {
 
   // From the start, interrupting whatever it played. Ignored while the source is not active and enabled.
   void Play();
+  // Plays sound that code makes as it goes, such as a video's, in place of the clip; it cannot loop or move.
+  void PlayStream(std::shared_ptr<SoundStream> stream);
   void Stop();
   void Pause();
   void UnPause();

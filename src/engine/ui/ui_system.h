@@ -10,6 +10,7 @@
 #include "engine/ui/draw_list.h"
 #include "engine/ui/pointer.h"
 #include "engine/world/handle.h"
+#include "engine/world/messenger.h"
 
 namespace engine {
 
@@ -31,11 +32,21 @@ class UiSystem {
 
   // Works out every rectangle; the layout step of each frame.
   void Layout(World& world);
+  // Places an object's rectangle and those under it at once, within its parent's last placement, for code that
+  // must know where new rectangles lie before the next layout step. Layout groups are not run.
+  static void PlaceNow(Object& object);
   // What the frame shows; also notes what can be hit, for the next events.
   const DrawList& BuildDrawList(World& world);
 
   // Hands one event to the interface; returns whether it used it.
   bool HandleInput(World& world, const InputEvent& event);
+
+  // Layers drawn over every canvas, in the order added, such as the developers' tools: each appends its triangles
+  // to the frame's list. They catch no pointer.
+  ListenerList<DrawList&> Overlays;
+  // Asked about each event before the interface hears it. One that sets `taken` keeps the event from the interface,
+  // as a tool window under the pointer does; the event still counts as used.
+  ListenerList<const InputEvent&, bool&> InputFilters;
 
   // The objects under a window point whose graphics catch the pointer, the topmost first.
   std::vector<Object*> Hits(Vec2 windowPoint) const;
@@ -45,6 +56,8 @@ class UiSystem {
   Rect WindowRect(const Object& object) const;
 
   Object* Selected() const { return _selected.TryGet(); }
+  // Selects an object, or nothing; a hidden object, or one whose select handler may not take the selection, is
+  // refused.
   void SetSelected(Object* object);
   void Move(MoveDirection direction) const;
   void Submit() const;
@@ -53,6 +66,12 @@ class UiSystem {
   bool KeyboardNavigation = true;
   // How far a pressed pointer moves, in window pixels, before it drags.
   float DragThreshold = 10;
+
+  // The platform's text input, which a text field asks for while it is edited: the host sets these, so that the
+  // interface needs no window of its own. The rectangle is the field's, in window pixels, for the on-screen
+  // keyboard and the input method's window.
+  std::function<void(const Rect& where)> StartTextInput;
+  std::function<void()> StopTextInput;
 
  private:
   struct Hit {

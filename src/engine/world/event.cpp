@@ -37,10 +37,12 @@ void CallBinding(const Binding& binding, std::span<const Value> arguments) {
   }
 }
 
-void ReadBindings(const Value& value, std::vector<Binding>& target, ReadContext& context) {
+void ReadBindings(const Value& value, std::vector<Binding>& target, ReadContext& context,
+                  std::vector<std::string>* targetPaths) {
   if (value.IsNil()) return;
   if (!value.IsList()) return ReportWrongKind(context, "a list of calls", value);
   std::vector<Binding> bindings(value.AsList().size());
+  if (targetPaths != nullptr) targetPaths->assign(bindings.size(), std::string());
   std::size_t index = 0;
   for (const Value& entry : value.AsList()) {
     Binding& binding = bindings[index++];
@@ -81,7 +83,13 @@ void ReadBindings(const Value& value, std::vector<Binding>& target, ReadContext&
         context.Report(fmt::format("a call has no entry {}", key));
     }
     const Value* path = Entry(entry, "target");
-    ReadReference(path != nullptr ? *path : Value("."), binding.Target, context);
+    if (targetPaths == nullptr) {
+      ReadReference(path != nullptr ? *path : Value("."), binding.Target, context);
+    } else if (path != nullptr && !path->IsText()) {
+      ReportWrongKind(context, "a path to an object", *path);
+    } else if (path != nullptr) {
+      (*targetPaths)[index - 1] = path->AsText();
+    }
   }
   target = std::move(bindings);
 }

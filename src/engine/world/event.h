@@ -26,7 +26,10 @@ namespace detail {
 // Calls one binding. A mistake in it (a missing target, component or method, arguments that do not fit) is logged
 // with the target's path and does not stop the other listeners.
 void CallBinding(const Binding& binding, std::span<const Value> arguments);
-void ReadBindings(const Value& value, std::vector<Binding>& target, ReadContext& context);
+// Reads a list of calls. Their targets are resolved once the tree is built; or, when `targetPaths` is given, they are
+// kept there as written, one for each call, for whoever knows the object they lead from only when the call is made.
+void ReadBindings(const Value& value, std::vector<Binding>& target, ReadContext& context,
+                  std::vector<std::string>* targetPaths = nullptr);
 void RemapBindings(std::vector<Binding>& bindings, const Remapper& remapper);
 }  // namespace detail
 
@@ -37,7 +40,10 @@ class Event {
  public:
   std::vector<Binding> Bindings;
 
-  Connection AddListener(std::function<void(const Args&...)> listener) { return _listeners.Add(std::move(listener)); }
+  // The listener stays for as long as the connection is kept.
+  [[nodiscard]] Connection AddListener(std::function<void(const Args&...)> listener) {
+    return _listeners.Add(std::move(listener));
+  }
   void RemoveAllListeners() { _listeners.Clear(); }
   std::size_t ListenerCount() const { return Bindings.size() + _listeners.Count(); }
 

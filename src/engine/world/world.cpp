@@ -508,12 +508,16 @@ void World::RunLoads() {
 
 // ---- Frames
 
-void World::AddFrameStep(FramePhase phase, std::function<void()> step) { _steps[phase].push_back(std::move(step)); }
+void World::AddFrameStep(FramePhase phase, std::function<void()> step, int order) {
+  std::vector<FrameStep>& steps = _steps[phase];
+  const auto after = std::ranges::upper_bound(steps, order, {}, &FrameStep::Order);
+  steps.insert(after, {order, std::move(step)});
+}
 
 void World::RunSteps(FramePhase phase) {
   const auto found = _steps.find(phase);
   if (found == _steps.end()) return;
-  for (std::size_t i = 0; i < found->second.size(); ++i) Guard("The engine", "a frame step", found->second[i]);
+  for (std::size_t i = 0; i < found->second.size(); ++i) Guard("The engine", "a frame step", found->second[i].Run);
 }
 
 void World::RunStarts() {

@@ -169,7 +169,9 @@ class World {
   // Runs one frame: input; finished loads and their callbacks; starts; updates; routines and delayed calls;
   // animation; layout; end-of-frame routines; destruction; drawing.
   void Frame();
-  void AddFrameStep(FramePhase phase, std::function<void()> step);
+  // Steps of one phase run lowest order first, and those of equal order as they were added; a step that needs what
+  // another step of its phase made gives itself a higher order.
+  void AddFrameStep(FramePhase phase, std::function<void()> step, int order = 0);
   // Asks every component for OnApplicationQuit, once.
   void Quit();
   bool IsQuitting() const { return _quitting; }
@@ -244,7 +246,11 @@ class World {
   std::vector<Handle<Object>> _doomedObjects;
   std::vector<Handle<Component>> _doomedComponents;
   std::vector<std::unique_ptr<Scene>> _closingScenes;
-  std::map<FramePhase, std::vector<std::function<void()>>> _steps;
+  struct FrameStep {
+    int Order = 0;
+    std::function<void()> Run;
+  };
+  std::map<FramePhase, std::vector<FrameStep>> _steps;
 
   struct StaticSlot {
     std::type_index Type;

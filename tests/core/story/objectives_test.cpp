@@ -175,24 +175,27 @@ TEST_F(Reachability, TheRowKeepsOneResultPerConditionByKind) {
   EXPECT_THAT(initializer->Results.ChecksByKeyParameters, IsEmpty());
 }
 
-TEST_F(Reachability, TheRowIsColouredByWhetherItsObjectiveIsEarned) {
+TEST_F(Reachability, TheRowIsColouredByWhetherItsObjectiveIsEarnedAndStruckThroughWhenToBeAvoided) {
   WriteTexts({{"Savior.Title", "Out of the River"}, {"Savior.Description", "Pull Tobin out of the flood."}});
   Mount();
   engine::Object& row = world.CreateObject("Row");
   auto* icon = row.AddComponent<engine::Image>();
+  auto* name = world.CreateObject("Name", &row).AddComponent<engine::Label>();
   auto* initializer = row.AddComponent<ObjectiveInitializer>();
   initializer->ObjectiveIcon = icon;
+  initializer->ObjectiveName = name;
   Objective savior = MakeObjective(ObjectiveEnum::Savior);
   initializer->ConfigureObjective(savior, true, false);
-  EXPECT_EQ(initializer->ObjectiveName, "Out of the River");
+  EXPECT_EQ(name->Text, "Out of the River");
+  EXPECT_TRUE(name->UpperCase);
   EXPECT_EQ(initializer->ObjectiveDescription, "Pull Tobin out of the flood.");
-  EXPECT_EQ(initializer->ObjectiveNameColor.A, 0.5F);
+  EXPECT_EQ(name->Tint.A, 0.5F);
   EXPECT_EQ(icon->Tint.A, 0.5F);
   savior.SetUnlocked(true);
   initializer->ConfigureObjective(savior, true, true);
-  EXPECT_EQ(initializer->ObjectiveNameColor.A, 1.0F);
+  EXPECT_EQ(name->Text, "<s>Out of the River</s>");
+  EXPECT_EQ(name->Tint.A, 1.0F);
   EXPECT_EQ(icon->Tint.A, 1.0F);
-  EXPECT_TRUE(initializer->ObjectiveNameStruck);
 }
 
 }  // namespace
