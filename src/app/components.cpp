@@ -1,5 +1,12 @@
 #include "app/components.h"
 
+#include "core/hero/character_parameters_serialize_helper.h"
+#include "core/hero/parameters_manager.h"
+#include "core/story/final_fates.h"
+#include "core/story/key_chapter_parameters_controller.h"
+#include "core/story/objective_initializer.h"
+#include "core/story/scene_conditions.h"
+#include "core/story/story_operations.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/page_curl_book.h"
 #include "engine/media/audio_source.h"
@@ -51,6 +58,23 @@ void RegisterComponents() {
   ComponentTypes::Register<engine::GridLayoutGroup>();
   ComponentTypes::Register<engine::ContentSizeFitter>();
   ComponentTypes::Register<engine::LayoutElement>();
+
+  // The hero's state and the story's rules.
+  ComponentTypes::Register<core::ParametersManager>();
+  ComponentTypes::Register<core::CharacterParametersSerializeHelper>();
+  ComponentTypes::Register<core::UnlockCharacter>();
+  ComponentTypes::Register<core::CharacterDescriptionSetter>();
+  ComponentTypes::Register<core::KeyChapterParametersController>();
+  ComponentTypes::Register<core::KeyChapterParametersChanger>();
+  ComponentTypes::Register<core::KeyChapterParametersOnEnableChanger>();
+  ComponentTypes::Register<core::ObjectiveInitializer>();
+  ComponentTypes::Register<core::SceneConditionsCollector>();
+  ComponentTypes::Register<core::FinalsScenesConditionsHelper>();
+}
+
+void ExposeFlowOperations(engine::World& world) {
+  engine::FlowOperations& operations = engine::FlowOperations::Of(world);
+  core::ExposeStoryOperations(operations);
 }
 
 }  // namespace app
