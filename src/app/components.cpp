@@ -28,6 +28,13 @@
 #include "engine/ui/toggle.h"
 #include "engine/world/flow.h"
 #include "engine/world/object_builder.h"
+#include "input/builders.h"
+#include "input/context_keeper.h"
+#include "input/control_items.h"
+#include "input/cursor_selection.h"
+#include "input/gamepad_disconnected.h"
+#include "input/input_modes.h"
+#include "input/tirel_input_manager.h"
 
 namespace app {
 
