@@ -77,6 +77,29 @@ void RegisterComponents() {
   ComponentTypes::Register<core::ObjectiveInitializer>();
   ComponentTypes::Register<core::SceneConditionsCollector>();
   ComponentTypes::Register<core::FinalsScenesConditionsHelper>();
+
+  // Keyboard and gamepad navigation.
+  ComponentTypes::Register<input::TirelInputManager>();
+  ComponentTypes::Register<input::TirelControlItem>();
+  ComponentTypes::Register<input::TirelGenericControlItem>();
+  ComponentTypes::Register<input::TirelHotkeyItem>();
+  ComponentTypes::Register<input::TirelScrollRectItem>();
+  ComponentTypes::Register<input::TirelButtonIcon>();
+  ComponentTypes::Register<input::TirelButtonIconPressed>();
+  ComponentTypes::Register<input::TirelControlItemsBuilder>();
+  ComponentTypes::Register<input::SliderBuilder>();
+  ComponentTypes::Register<input::NintendoSwitchLayoutHelper>();
+  ComponentTypes::Register<input::ContextActivator>();
+  ComponentTypes::Register<input::DynamicContextBehaviour>();
+  ComponentTypes::Register<input::InputModeSetup>();
+  ComponentTypes::Register<input::InputSystemKeeper>();
+  ComponentTypes::Register<input::PointerBehaviour>();
+  ComponentTypes::Register<input::VirtualKeyboard>();
+  ComponentTypes::Register<input::LimitInput>();
+  ComponentTypes::Register<input::XboxGamepadDisconnected>();
+  ComponentTypes::Register<input::xbox::XboxGamepadDisconnected>();
+  ComponentTypes::Register<input::CursorPosition>();
+  ComponentTypes::Register<input::CursorSelectionHelper>();
 }
 
 void ExposeFlowOperations(engine::World& world) {

@@ -41,7 +41,7 @@ struct ContextStruct {
   static void Describe(engine::TypeBuilder<ContextStruct>& type);
 };
 
-// The authored contexts, made when the input manager is set up: assets/input/contexts.lua.
+// The authored contexts, made when the input manager is set up: assets/input/navigation_contexts.lua.
 struct TirelContextSettings {
   std::vector<ContextStruct> contextSettings;
 
