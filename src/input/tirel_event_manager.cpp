@@ -62,6 +62,11 @@ void TirelEventManager::UnsubscribeFromAxis(int actionId, const Callback<float>&
   Unsubscribe(_axisTriggers, actionId, callback);
 }
 
+std::size_t TirelEventManager::ButtonSubscriptionCount(int actionId) const {
+  const auto list = _buttonJustPressedTriggers.find(actionId);
+  return list != _buttonJustPressedTriggers.end() ? list->second.size() : 0;
+}
+
 void TirelEventManager::EnableGuiControl() {
   InputPackage::SetCategoryEnabled(_world, "Inventory", true);
   InputPackage::SetCategoryEnabled(_world, "Default", false);

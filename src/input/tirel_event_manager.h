@@ -40,6 +40,9 @@ class TirelEventManager {
   void SubscribeToAxis(int actionId, Callback<float> callback);
   void UnsubscribeFromAxis(int actionId, const Callback<float>& callback);
 
+  // How many press callbacks an action has.
+  std::size_t ButtonSubscriptionCount(int actionId) const;
+
   // The "Inventory" maps in place of the "Default" ones, and back.
   void EnableGuiControl();
   void DisableGuiControl();
