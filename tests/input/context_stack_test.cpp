@@ -96,6 +96,20 @@ TEST_F(ContextStackTest, LastReturnsToTheRememberedOrderIndexEvenAfterItemsCameB
   EXPECT_EQ(Selected(), ObjectOf(a[2]));
 }
 
+TEST_F(ContextStackTest, OnlyTheTopOfTwoActiveContextsGivesTheSelectionBack) {
+  // Whatever order the contexts are kept in, the one under does not take the selection from the one on top.
+  const auto under = Column("Under", {0, 1}, 100);
+  const auto over = Column("Over", {0, 1}, 600);
+  manager->ActivateContext("Under", 1);
+  Frame();
+  manager->ActivateContext("Over", SelectOnSwitch::Nothing);
+  Frame(3);
+  EXPECT_EQ(Selected(), ObjectOf(over[0]));
+  ASSERT_TRUE(player.PressKey("Down"));
+  EXPECT_EQ(Selected(), ObjectOf(over[1]));
+  EXPECT_EQ(manager->GetSelectedOrderIndexInContext("Under"), 1);
+}
+
 TEST_F(ContextStackTest, ASwitchToAContextInTheStackClosesEverythingAboveIt) {
   ThreeScreens();
   for (const char* name : {"A", "B", "C"}) manager->ActivateContext(name, SelectOnSwitch::Default);
