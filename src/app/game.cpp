@@ -29,6 +29,7 @@ Game::Game(const GameOptions& options, engine::Clock& clock)
       _world(clock),
       _host(_world, options.Host) {
   RegisterComponents();
+  ExposeFlowOperations(_world);
   engine::InstallLuaContentReader();
   _files.Mount(options.Content);
   _assets.Index();

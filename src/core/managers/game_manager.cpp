@@ -45,13 +45,9 @@ int WholeNumber(const engine::Value& value) {
   return static_cast<int>(number);
 }
 
-// The flow's operations on the game manager; they reach whichever manager is the instance when they are called.
-void ExposeFlowOperations(engine::World& world) {
-  struct Exposed {
-    bool Done = false;
-  };
-  if (std::exchange(world.Statics<Exposed>().Done, true)) return;
-  engine::FlowOperations& flow = engine::FlowOperations::Of(world);
+}  // namespace
+
+void ExposeGameManagerOperations(engine::FlowOperations& flow) {
   flow.Expose("GameManager.Season",
               Property([](GameManager& m) { return engine::Value(m.Season()); },
                        [](GameManager& m, const engine::Value& v) { m.SetSeason(WholeNumber(v)); }));
@@ -77,13 +73,11 @@ void ExposeFlowOperations(engine::World& world) {
     TheGameManager().ClickTriggerEvent();
     return engine::Value();
   });
-  flow.Expose("LoadProgressBarBehaviour.ShowLoadingProgressBar", [&world](std::span<const engine::Value> /*args*/) {
-    LoadProgressBarBehaviour::ShowLoadingProgressBar(world);
+  flow.Expose("LoadProgressBarBehaviour.ShowLoadingProgressBar", [](std::span<const engine::Value> /*arguments*/) {
+    LoadProgressBarBehaviour::ShowLoadingProgressBar(engine::World::Current());
     return engine::Value();
   });
 }
-
-}  // namespace
 
 const std::map<int, std::string>& ChapterNames() {
   static const std::map<int, std::string> names{
@@ -185,7 +179,6 @@ void GameManager::Describe(engine::TypeBuilder<GameManager>& type) {
 
 void GameManager::OnCreate() {
   Singleton::OnCreate();
-  ExposeFlowOperations(GetWorld());
   // The system objects' own creation runs inside this loop, so the sound manager and the window manager exist when
   // the frame rate is set below.
   engine::ContentTrees* trees = engine::ContentAccess::Of(GetWorld()).Trees;
@@ -259,7 +252,7 @@ void GameManager::LoadScene(const std::string& sceneName) {
   engine::LogInfo("[GameManager] Loading of {} has been started!", sceneName);
   _openedSceneName = sceneName;
   engine::World& world = GetWorld();
-  world.GetMessenger().Broadcast(DisactiveOpenTooltip);
+  world.GetMessenger().Broadcast(kDisactiveOpenTooltip);
   _previosSceneName = world.ActiveScene() != nullptr ? world.ActiveScene()->Name() : std::string();
   std::shared_ptr<engine::SceneLoad> load = world.LoadSceneAsync(sceneName, engine::LoadMode::Additive);
   if (load == nullptr) {
@@ -331,7 +324,7 @@ void GameManager::SetGameLanguage(Languages language) {
   }
   if (language != GameSettings.Language) {
     GameSettings.Language = language;
-    GetWorld().GetMessenger().Broadcast(ChangeLanguageEvent);
+    GetWorld().GetMessenger().Broadcast(kChangeLanguageEvent);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "core/scene_states.h"
 #include "core/settings.h"
 #include "engine/world/event.h"
+#include "engine/world/flow.h"
 #include "engine/world/world.h"
 
 namespace core {
@@ -67,6 +68,11 @@ struct Events {
 
   static Events& Of(engine::World& world) { return world.Statics<Events>(); }
 };
+
+// Gives the story's flow the game manager's operations: Season, Turn, Chapter and IronManMode (read with no argument,
+// set with one), GetSceneShowStatus, LoadScene, EndOfChapter, ClickTriggerEvent and the loading progress bar. They
+// reach whichever manager is the instance when they are called.
+void ExposeGameManagerOperations(engine::FlowOperations& flow);
 
 // The chapter-name terms by chapter number, 0 to 5.
 const std::map<int, std::string>& ChapterNames();

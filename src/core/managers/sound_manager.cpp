@@ -18,12 +18,9 @@ SoundManager& TheSoundManager() {
   return *manager;
 }
 
-void ExposeFlowOperations(engine::World& world) {
-  struct Exposed {
-    bool Done = false;
-  };
-  if (std::exchange(world.Statics<Exposed>().Done, true)) return;
-  engine::FlowOperations& flow = engine::FlowOperations::Of(world);
+}  // namespace
+
+void ExposeSoundOperations(engine::FlowOperations& flow) {
   flow.Expose("SoundManager.PlayClickSound", [](std::span<const engine::Value> /*arguments*/) {
     TheSoundManager().PlayClickSound();
     return engine::Value();
@@ -33,8 +30,6 @@ void ExposeFlowOperations(engine::World& world) {
     return engine::Value();
   });
 }
-
-}  // namespace
 
 engine::SoundClip ClipOf(const engine::Asset<engine::SoundClip>& asset) {
   return asset ? *asset.Get() : engine::SoundClip();
@@ -80,7 +75,6 @@ void SoundManager::Describe(engine::TypeBuilder<SoundManager>& type) {
 
 void SoundManager::OnCreate() {
   Singleton::OnCreate();
-  ExposeFlowOperations(GetWorld());
   _activeAudioSource = musicSource;
   StartRoutine(RunSwapQueue());
   if (engine::AudioSource* situation = SituationMusicSource.TryGet()) situation->Volume = 0;
@@ -273,7 +267,7 @@ void ChangeMusicSource::Describe(engine::TypeBuilder<ChangeMusicSource>& type) {
 }
 
 void ChangeMusicSource::Start() {
-  _listening = engine::TheMessenger(*this).Listen(StartGameSetupStateEvent, std::function<void()>([this] {
+  _listening = engine::TheMessenger(*this).Listen(kStartGameSetupStateEvent, std::function<void()>([this] {
                                                     _isInitialized = true;
                                                     _listening.Disconnect();
                                                     if (_situationAudioClip)

@@ -8,6 +8,7 @@
 #include "engine/media/audio_source.h"
 #include "engine/media/sound_asset.h"
 #include "engine/media/sound_clip.h"
+#include "engine/world/flow.h"
 #include "engine/world/messenger.h"
 #include "engine/world/routine.h"
 
@@ -125,6 +126,9 @@ class SoundManager : public Singleton<SoundManager>, public IMusicSourceControll
   engine::Handle<engine::AudioSource> _activeAudioSource;
   std::deque<engine::Routine> _musicSwapQueue;
 };
+
+// Gives the story's flow the click and the page turn.
+void ExposeSoundOperations(engine::FlowOperations& flow);
 
 // The clip an asset holds, or the empty clip.
 engine::SoundClip ClipOf(const engine::Asset<engine::SoundClip>& asset);

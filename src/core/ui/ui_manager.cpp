@@ -35,24 +35,19 @@ UIManager& TheUIManager() {
   return *manager;
 }
 
-void ExposeFlowOperations(engine::World& world) {
-  struct Exposed {
-    bool Done = false;
-  };
-  if (std::exchange(world.Statics<Exposed>().Done, true)) return;
-  engine::FlowOperations::Of(world).Expose("UIManager.OpenCaseOfYearWindow",
-                                           [](std::span<const engine::Value> /*arguments*/) {
-                                             TheUIManager().OpenCaseOfYearWindow();
-                                             return engine::Value();
-                                           });
-}
-
 std::string NameOfTemplate(std::string_view path) {
   const std::size_t slash = path.rfind('/');
   return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
 }  // namespace
+
+void ExposeUIManagerOperations(engine::FlowOperations& flow) {
+  flow.Expose("UIManager.OpenCaseOfYearWindow", [](std::span<const engine::Value> /*arguments*/) {
+    TheUIManager().OpenCaseOfYearWindow();
+    return engine::Value();
+  });
+}
 
 // ---- RegisterGO
 
@@ -136,7 +131,6 @@ void UIManager::Describe(engine::TypeBuilder<UIManager>& type) {
 void UIManager::OnCreate() {
   engine::World& world = GetWorld();
   world.Statics<Instance>().Manager = this;
-  ExposeFlowOperations(world);
   for (const engine::Handle<engine::Object>* tooltip :
        {&ParameterValueTooltip, &PauseWindow, &BigConsequenceTooltip, &TooltipWithTitle, &ObjectiveTooltip,
         &RelationTooltip, &ConditionTooltip, &EventTooltip, &SimpleTooltip, &InsurrectionSideTooltip}) {
@@ -186,7 +180,7 @@ void UIManager::ShowWindow(WindowsList window, engine::Object* button) {
       }
       engine::Object* page = CurrentScenePrefab.TryGet();
       if (page == nullptr || page->IsActiveSelf()) return;
-      GetWorld().GetMessenger().Broadcast(PlayShowAnimationEvent);
+      GetWorld().GetMessenger().Broadcast(kPlayShowAnimationEvent);
       page->SetActive(true);
       return;
     }
@@ -231,7 +225,7 @@ void UIManager::ShowWindow(WindowsList window, engine::Object* button) {
 void UIManager::Show(engine::Object* currentWindow, const std::string& newWindow, engine::Object* button) {
   engine::World& world = GetWorld();
   engine::Messenger& messenger = world.GetMessenger();
-  messenger.Broadcast(PlayHideAnimationEventHandler);
+  messenger.Broadcast(kPlayHideAnimationEventHandler);
   const std::string name = NameOfTemplate(newWindow);
   if (currentWindow != nullptr) {
     const bool same = currentWindow->Name() == name;
@@ -240,8 +234,8 @@ void UIManager::Show(engine::Object* currentWindow, const std::string& newWindow
     _openedWindow.Reset();
     if (same) {
       if (engine::Object* page = CurrentScenePrefab.TryGet()) page->SetActive(true);
-      messenger.Broadcast(ShowBackButtonEvent, false);
-      messenger.Broadcast(PlayShowAnimationEvent);
+      messenger.Broadcast(kShowBackButtonEvent, false);
+      messenger.Broadcast(kPlayShowAnimationEvent);
       if (engine::Object* book = world.FindWithTag(kPageCurlBookTag, /*includeHidden=*/true)) book->SetActive(false);
       return;
     }
@@ -252,7 +246,7 @@ void UIManager::Show(engine::Object* currentWindow, const std::string& newWindow
   window->SetName(name);
   _openedWindow = window;
   ContractOf<IButtonEvents>(*window, "window").OnSelect(button);
-  messenger.Broadcast(ShowBackButtonEvent, true);
+  messenger.Broadcast(kShowBackButtonEvent, true);
 }
 
 void UIManager::CloseAllTooltips() {
@@ -321,7 +315,7 @@ engine::Handle<engine::Object> UIManager::ShowPopup(PopupsEnum popupType, bool i
     case PopupsEnum::InsurrectionSidePopup: {
       const GameManager* game = GameManager::Instance();
       if (game != nullptr && game->Chapter() == 5) return ShowInsurrectionSidePopup();
-      GetWorld().GetMessenger().Broadcast(FinishHideAnimationStateEvents);
+      GetWorld().GetMessenger().Broadcast(kFinishHideAnimationStateEvents);
       return nullptr;
     }
     case PopupsEnum::ObjectivePopup:
@@ -341,7 +335,7 @@ engine::Handle<engine::Object> UIManager::ShowPopupForStep(PopupsEnum popupType,
 
 engine::Routine UIManager::EndStepNextFrame() {
   co_await engine::NextFrame();
-  GetWorld().GetMessenger().Broadcast(CheckEventsInState);
+  GetWorld().GetMessenger().Broadcast(kCheckEventsInState);
 }
 
 engine::Handle<engine::Object> UIManager::ShowTriggerScenePopupEvent() {
@@ -383,7 +377,7 @@ engine::Handle<engine::Object> UIManager::ShowInsurrectionSidePopup() {
   GameManager* game = GameManager::Instance();
   if (game == nullptr) throw engine::NullReferenceError("[UIManager] There is no game manager");
   if (game->ShowInsurrectionSide) {
-    GetWorld().GetMessenger().Broadcast(FinishHideAnimationStateEvents);
+    GetWorld().GetMessenger().Broadcast(kFinishHideAnimationStateEvents);
     return nullptr;
   }
   engine::Object* popup = Create("Prefabs/Windows/Popup/InsurrectionSidePopup");
@@ -526,7 +520,7 @@ void UIManager::PageFinishEventHandler() {
 
 engine::Routine UIManager::SkipShowPopup() {
   co_await engine::Seconds(0.1);
-  GetWorld().GetMessenger().Broadcast(FinishConsequenceAnimationEvent);
+  GetWorld().GetMessenger().Broadcast(kFinishConsequenceAnimationEvent);
 }
 
 }  // namespace core

@@ -18,6 +18,9 @@ VOSTEL_ENUM(PopupsEnum, TriggerPopoup, ObjectivePopup, InterludePopup, CaseOfYea
 VOSTEL_ENUM(WindowsList, MainMenu, ChapterWindow, DestinyWindow, GameScene, CharacterWindow, FamilyWindow,
             RelationWindow, WindowEmpire, WorkWindow, HomeWindow, WarWindow, SoulWindow, MapWindow, InsurrectionWindow)
 
+// Gives the story's flow the case-of-the-year window.
+void ExposeUIManagerOperations(engine::FlowOperations& flow);
+
 // A registry of named scene objects in which the tooltip handler finds the tooltips by name. It does not test for
 // duplicates: the first registered of a name is found.
 struct RegisterGO {
