@@ -17,6 +17,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/world/flow.h"
 #include "engine/world/object_builder.h"
+#include "save/choice_log.h"
+#include "save/save_load_manager.h"
 
 namespace app {
 
@@ -42,6 +44,10 @@ void RegisterComponents() {
   ComponentTypes::Register<core::MusicLoader>();
   ComponentTypes::Register<core::RoutineRunner>();
   ComponentTypes::Register<core::UIManager>();
+
+  // The saves.
+  ComponentTypes::Register<save::SaveLoadManager>();
+  ComponentTypes::Register<save::ChoiceLoggingSystem>();
 
   // The hero's state and the story's rules.
   ComponentTypes::Register<core::ParametersManager>();

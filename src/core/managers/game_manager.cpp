@@ -4,6 +4,8 @@
 #include <exception>
 
 #include "core/events.h"
+#include "core/hero/parameters_manager.h"
+#include "core/hero/story_links.h"
 #include "core/managers/sound_manager.h"
 #include "core/ui/ui_manager.h"
 #include "engine/base/log.h"
@@ -179,6 +181,10 @@ void GameManager::Describe(engine::TypeBuilder<GameManager>& type) {
 
 void GameManager::OnCreate() {
   Singleton::OnCreate();
+  StoryLinks& links = StoryLinks::Of(GetWorld());
+  links.Chapter = [] { return TheGameManager().Chapter(); };
+  links.Turn = [] { return TheGameManager().Turn(); };
+  links.CurrentYear = [] { return TheGameManager().GameManagerSerializer.CurrentYear(); };
   // The system objects' own creation runs inside this loop, so the sound manager and the window manager exist when
   // the frame rate is set below.
   engine::ContentTrees* trees = engine::ContentAccess::Of(GetWorld()).Trees;
@@ -226,7 +232,14 @@ void GameManager::Start() {
   }
 }
 
-void GameManager::OnDestroy() { Singleton::OnDestroy(); }
+void GameManager::OnDestroy() {
+  Singleton::OnDestroy();
+  if (Instance() != nullptr) return;
+  StoryLinks& links = StoryLinks::Of(GetWorld());
+  links.Chapter = nullptr;
+  links.Turn = nullptr;
+  links.CurrentYear = nullptr;
+}
 
 void GameManager::ApplyScreenSettings() {
   Screen& screen = GameServices::Of(GetWorld()).GetScreen();
@@ -277,7 +290,7 @@ void GameManager::CompleteLoad(const std::shared_ptr<engine::SceneLoad>& load) {
   UnloadScene(_previosSceneName);
   GameServices::Of(GetWorld()).GetScreen().ShowCursor();
   engine::LogInfo("[GameManager] Load completed!");
-  onSceneLoaded.Call();
+  OnSceneLoaded.Call();
 }
 
 void GameManager::UnloadScene(const std::string& sceneName) {
@@ -315,6 +328,11 @@ void GameManager::MarkSceneAsShown() {
 void GameManager::IncreaceYear(int years) {
   GameManagerSerializer.SetPreviousYear(GameManagerSerializer.CurrentYear());
   GameManagerSerializer.SetCurrentYear(GameManagerSerializer.CurrentYear() + years);
+  if (ParametersManager* hero = ParametersManager::Instance()) {
+    hero->SetAge(hero->Age() + years);
+  } else {
+    engine::LogError("[GameManager] There is no parameters manager: the hero's age stays as it was");
+  }
 }
 
 void GameManager::SetGameLanguage(Languages language) {
@@ -432,18 +450,18 @@ void LoadProgressBarBehaviour::ShowLoadingProgressBar(engine::World& world) {
 }
 
 void SceneProperties::Describe(engine::TypeBuilder<SceneProperties>& type) {
-  type.Field("buildIndex", &SceneProperties::buildIndex)
+  type.Field("buildIndex", &SceneProperties::BuildIndex)
       .Field("SceneName", &SceneProperties::SceneName)
-      .Field("isLoadingScreen", &SceneProperties::isLoadingScreen)
-      .Field("loadingScreenIndex", &SceneProperties::loadingScreenIndex)
-      .Field("loadSceneMode", &SceneProperties::loadSceneMode)
-      .Field("onSceneLoaded", &SceneProperties::onSceneLoaded)
-      .Field("closeAllUIScreenImmediately", &SceneProperties::closeAllUIScreenImmediately);
+      .Field("isLoadingScreen", &SceneProperties::IsLoadingScreen)
+      .Field("loadingScreenIndex", &SceneProperties::LoadingScreenIndex)
+      .Field("loadSceneMode", &SceneProperties::LoadSceneMode)
+      .Field("onSceneLoaded", &SceneProperties::SceneLoaded)
+      .Field("closeAllUIScreenImmediately", &SceneProperties::CloseAllUIScreenImmediately);
 }
 
 void SceneProperties::OnSceneLoaded() const {
   try {
-    onSceneLoaded.Invoke();
+    SceneLoaded.Invoke();
   } catch (const std::exception& error) {
     engine::LogError("Couldn't invoke event onSceneLoaded. Error: {}", error.what());
   }

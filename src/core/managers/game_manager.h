@@ -115,7 +115,7 @@ class GameManager : public Singleton<GameManager> {
 
   // ---- Events
   // Raised at the end of every completed LoadScene.
-  engine::ListenerList<> onSceneLoaded;
+  engine::ListenerList<> OnSceneLoaded;
   // The new state and the previous one.
   engine::Event<GameState, GameState> OnGameStateChanged;
   engine::Event<> OnLoadSceneFinish;
@@ -252,18 +252,18 @@ class LoadProgressBarBehaviour : public engine::Component {
 
 // Describes a scene to load, for scene data that loads scenes by their properties.
 struct SceneProperties {
-  int buildIndex = 0;
+  int BuildIndex = 0;
   int SceneName = 0;
-  bool isLoadingScreen = false;
-  int loadingScreenIndex = 0;
-  LoadSceneMode loadSceneMode = LoadSceneMode::Single;
-  engine::Event<> onSceneLoaded;
-  bool closeAllUIScreenImmediately = true;
+  bool IsLoadingScreen = false;
+  int LoadingScreenIndex = 0;
+  core::LoadSceneMode LoadSceneMode = core::LoadSceneMode::Single;
+  engine::Event<> SceneLoaded;
+  bool CloseAllUIScreenImmediately = true;
 
   SceneProperties() = default;
-  explicit SceneProperties(int index) : buildIndex(index) {}
+  explicit SceneProperties(int index) : BuildIndex(index) {}
   static void Describe(engine::TypeBuilder<SceneProperties>& type);
-  // Raises onSceneLoaded; a listener's failure is logged and the others still run.
+  // Raises the loaded event; a failure of one of its listeners is logged.
   void OnSceneLoaded() const;
 };
 

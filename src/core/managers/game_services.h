@@ -59,7 +59,7 @@ struct GameServices {
     if (Store == nullptr) throw engine::Error("The game has no store for the player's data");
     return *Store;
   }
-  Screen& GetScreen() {
+  Screen& GetScreen() const {
     static NoScreen none;
     return Display != nullptr ? *Display : none;
   }

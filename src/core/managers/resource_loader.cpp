@@ -20,6 +20,6 @@ engine::Asset<engine::SoundClip> ResourceLoader::LoadMusic(engine::World& world,
   return _musicStorage.LoadResource(TheAssets(world), key, _handles);
 }
 
-void SceneLogger::Start() { engine::LogInfo("Loaded {} {}", sceneName, GetWorld().RealTime()); }
+void SceneLogger::Start() { engine::LogInfo("Loaded {} {}", _sceneName, GetWorld().RealTime()); }
 
 }  // namespace core

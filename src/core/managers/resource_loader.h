@@ -154,11 +154,13 @@ class ResourceLoader {
 // Notes in the log when its scene started, for reading the load times of a run.
 class SceneLogger : public engine::Component {
  public:
-  std::string sceneName;
-  static void Describe(engine::TypeBuilder<SceneLogger>& type) { type.Field("sceneName", &SceneLogger::sceneName); }
+  static void Describe(engine::TypeBuilder<SceneLogger>& type) { type.Field("sceneName", &SceneLogger::_sceneName); }
 
  protected:
   void Start() override;
+
+ private:
+  std::string _sceneName;
 };
 
 // Scenes may hold it; the music is preloaded by label instead.

@@ -36,9 +36,9 @@ engine::SoundClip ClipOf(const engine::Asset<engine::SoundClip>& asset) {
 }
 
 void SoundManager::Describe(engine::TypeBuilder<SoundManager>& type) {
-  type.Field("efxSource", &SoundManager::efxSource)
-      .Field("musicSource", &SoundManager::musicSource)
-      .Field("clickSound", &SoundManager::clickSound)
+  type.Field("efxSource", &SoundManager::EfxSource)
+      .Field("musicSource", &SoundManager::MusicSource)
+      .Field("clickSound", &SoundManager::ClickSound)
       .Field("PageTurnSource", &SoundManager::PageTurnSource)
       .Field("PopupSource", &SoundManager::PopupSource)
       .Field("ParameterSource", &SoundManager::ParameterSource)
@@ -75,7 +75,7 @@ void SoundManager::Describe(engine::TypeBuilder<SoundManager>& type) {
 
 void SoundManager::OnCreate() {
   Singleton::OnCreate();
-  _activeAudioSource = musicSource;
+  _activeAudioSource = MusicSource;
   StartRoutine(RunSwapQueue());
   if (engine::AudioSource* situation = SituationMusicSource.TryGet()) situation->Volume = 0;
 }
@@ -105,7 +105,7 @@ void SoundManager::PlayOn(const engine::Handle<engine::AudioSource>& source, con
   audio.Play();
 }
 
-void SoundManager::PlaySingle(const engine::SoundClip& clip) { PlayOn(efxSource, clip); }
+void SoundManager::PlaySingle(const engine::SoundClip& clip) { PlayOn(EfxSource, clip); }
 void SoundManager::PlayPointerEnterClip(const engine::SoundClip& clip) { PlayOn(SFXPointerEnter, clip); }
 void SoundManager::PlayPointerExitClip(const engine::SoundClip& clip) { PlayOn(SFXPointerExit, clip); }
 void SoundManager::PlayParameterChangeSound() { PlayOn(ParameterSource, ClipOf(ParametersChangeSoundSFX)); }
@@ -114,16 +114,16 @@ void SoundManager::PlayPopupSound(const engine::SoundClip& clip) {
   PlayOn(PopupSource, clip ? clip : ClipOf(TriggerSoundSFX));
 }
 void SoundManager::PlayClickSound(const engine::SoundClip& clip) {
-  PlayOn(clickSound, clip ? clip : ClipOf(HUDButtonsClickSoundSFX));
+  PlayOn(ClickSound, clip ? clip : ClipOf(HUDButtonsClickSoundSFX));
 }
 void SoundManager::PlayPageTurn() { PlayOn(PageTurnSource, ClipOf(TextClickSFX)); }
 
-void SoundManager::PlayMusic() { musicSource->Play(); }
+void SoundManager::PlayMusic() const { MusicSource->Play(); }
 
-void SoundManager::StopMusicSource() { musicSource->Stop(); }
+void SoundManager::StopMusicSource() const { MusicSource->Stop(); }
 
 void SoundManager::PlayMainTheme() {
-  engine::AudioSource& music = *musicSource;
+  engine::AudioSource& music = *MusicSource;
   const engine::SoundClip theme = ClipOf(MainThemeClip);
   if (music.Clip() == theme) return;
   if (engine::AudioSource* situation = SituationMusicSource.TryGet()) {
@@ -133,7 +133,7 @@ void SoundManager::PlayMainTheme() {
   music.Volume = _musicVolume;
   music.SetClip(theme);
   music.Play();
-  _activeAudioSource = musicSource;
+  _activeAudioSource = MusicSource;
 }
 
 engine::SoundClip SoundManager::GetChapterMusic() const {
@@ -163,13 +163,13 @@ engine::SoundClip SoundManager::GetChapterMusic() const {
 }
 
 void SoundManager::PlaySituationMusicClip(const engine::SoundClip& clip) {
-  const engine::AudioSource& music = *musicSource;
+  const engine::AudioSource& music = *MusicSource;
   if (clip) {
-    if (music.Clip() != clip) _musicSwapQueue.push_back(MusicSwap(musicSource, clip));
+    if (music.Clip() != clip) _musicSwapQueue.push_back(MusicSwap(MusicSource, clip));
     return;
   }
   engine::SoundClip chapter = GetChapterMusic();
-  if (music.Clip() != chapter) _musicSwapQueue.push_back(MusicSwap(musicSource, std::move(chapter)));
+  if (music.Clip() != chapter) _musicSwapQueue.push_back(MusicSwap(MusicSource, std::move(chapter)));
 }
 
 engine::Routine SoundManager::MusicSwap(engine::Handle<engine::AudioSource> source, engine::SoundClip clip) {
@@ -239,7 +239,7 @@ bool SoundManager::CheckCurrentSituationClip(const engine::AudioSource& source, 
 }
 
 void SoundManager::PlayChapterPlaylist(const std::vector<Clip>& /*clips*/) {
-  const engine::AudioSource& music = *musicSource;
+  const engine::AudioSource& music = *MusicSource;
   if (!music.IsPlaying() || music.Clip() == ClipOf(MainThemeClip)) _crossFadeEnded = false;
 }
 
@@ -247,13 +247,13 @@ void SoundManager::SetMusic(float volume) {
   _musicVolume = volume;
   if (GameManager* game = GameManager::Instance()) game->GameSettings.MusicVolume = volume;
   engine::AudioSource* active = _activeAudioSource.TryGet();
-  if (active != nullptr && (active == musicSource.TryGet() || active == SituationMusicSource.TryGet())) {
+  if (active != nullptr && (active == MusicSource.TryGet() || active == SituationMusicSource.TryGet())) {
     active->Volume = volume;
   }
 }
 
 void SoundManager::SetVolume(float volume) {
-  for (const auto* source : {&clickSound, &efxSource, &PageTurnSource, &PopupSource, &ParameterSource, &SFXMusicSource,
+  for (const auto* source : {&ClickSound, &EfxSource, &PageTurnSource, &PopupSource, &ParameterSource, &SFXMusicSource,
                              &SFXPointerEnter, &SFXPointerExit}) {
     if (engine::AudioSource* audio = source->TryGet()) audio->Volume = volume;
   }

@@ -38,9 +38,9 @@ class IMusicSourceChanger {
 // the story each chapter has its music, and scenes, blocks, cutscenes and windows may ask for a situation's clip.
 class SoundManager : public Singleton<SoundManager>, public IMusicSourceController {
  public:
-  engine::Handle<engine::AudioSource> efxSource;
-  engine::Handle<engine::AudioSource> musicSource;
-  engine::Handle<engine::AudioSource> clickSound;
+  engine::Handle<engine::AudioSource> EfxSource;
+  engine::Handle<engine::AudioSource> MusicSource;
+  engine::Handle<engine::AudioSource> ClickSound;
   engine::Handle<engine::AudioSource> PageTurnSource;
   engine::Handle<engine::AudioSource> PopupSource;
   engine::Handle<engine::AudioSource> ParameterSource;
@@ -81,8 +81,8 @@ class SoundManager : public Singleton<SoundManager>, public IMusicSourceControll
   void PlayPageTurn();
 
   // ---- Music
-  void PlayMusic();
-  void StopMusicSource();
+  void PlayMusic() const;
+  void StopMusicSource() const;
   void PlayMainTheme();
   // Queues a swap to the clip, or to the chapter's music when none is given, unless the music source holds it.
   void PlaySituationMusicClip(const engine::SoundClip& clip = {});

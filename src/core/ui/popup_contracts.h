@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/hero/story_models.h"
+#include "core/story/objective.h"
 #include "engine/content/assets.h"
 #include "engine/content/description.h"
 #include "engine/ui/picture.h"
@@ -47,6 +49,41 @@ class IInformationPopup {
  public:
   virtual ~IInformationPopup() = default;
   virtual void SetContentKeeper(const InformationPopupContentKeeper& content) = 0;
+};
+
+class IObjectivePopup {
+ public:
+  virtual ~IObjectivePopup() = default;
+  // The objective, its translated title and description, its icon and its picture.
+  virtual void SetAchievementInfo(const Objective& objective, const std::string& title,
+                                  const engine::Asset<engine::Picture>& icon,
+                                  const engine::Asset<engine::Picture>& picture, const std::string& description) = 0;
+};
+
+class IInterludePopup {
+ public:
+  virtual ~IInterludePopup() = default;
+  virtual void ConfigureInterludePopupHandler(Interlude& interlude) = 0;
+};
+
+class IEventPopup {
+ public:
+  virtual ~IEventPopup() = default;
+  virtual void SetContent(GameEvent& gameEvent, bool choiceEvent) = 0;
+};
+
+class ICaseOfYearPopup {
+ public:
+  virtual ~ICaseOfYearPopup() = default;
+  virtual void ConfigureCaseOfYearPopupHandler(const Case& yearCase) = 0;
+};
+
+class IConfirmationPopup {
+ public:
+  virtual ~IConfirmationPopup() = default;
+  // The case is the one the confirmation opens, or nullptr.
+  virtual void ConfigurePopupHandler(const std::string& titleKey, const std::string& mainTextKey,
+                                     const Case* yearCase) = 0;
 };
 
 class IExitConfirmationPopup {

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "core/events.h"
+#include "core/hero/story_links.h"
+#include "core/hero/translation.h"
+#include "core/story/key_chapter_parameters_controller.h"
 #include "core/ui/template_paths.h"
 #include "engine/base/log.h"
 #include "engine/input/input_events.h"
@@ -131,6 +134,9 @@ void UIManager::Describe(engine::TypeBuilder<UIManager>& type) {
 void UIManager::OnCreate() {
   engine::World& world = GetWorld();
   world.Statics<Instance>().Manager = this;
+  StoryLinks& links = StoryLinks::Of(world);
+  links.ShowObjective = [](const Objective& objective) { TheUIManager().ShowObjectivePopupEvent(objective); };
+  links.SlotEmpty = [] { return TheUIManager().SlotEmpty; };
   for (const engine::Handle<engine::Object>* tooltip :
        {&ParameterValueTooltip, &PauseWindow, &BigConsequenceTooltip, &TooltipWithTitle, &ObjectiveTooltip,
         &RelationTooltip, &ConditionTooltip, &EventTooltip, &SimpleTooltip, &InsurrectionSideTooltip}) {
@@ -155,7 +161,11 @@ void UIManager::Start() {
 
 void UIManager::OnDestroy() {
   _hidePopupListener.Disconnect();
-  if (Initiate() == this) GetWorld().Statics<Instance>().Manager.Reset();
+  if (Initiate() != this) return;
+  GetWorld().Statics<Instance>().Manager.Reset();
+  StoryLinks& links = StoryLinks::Of(GetWorld());
+  links.ShowObjective = nullptr;
+  links.SlotEmpty = nullptr;
 }
 
 void UIManager::Update() {
@@ -306,22 +316,27 @@ engine::Handle<engine::Object> UIManager::ShowPopup(PopupsEnum popupType, bool i
       return nullptr;
     case PopupsEnum::CaseOfYearMainPopup:
       return ShowCaseOfYearPopupEvent();
+    case PopupsEnum::ObjectivePopup: {
+      const Objective* objective = ContentAs<Objective>(popup);
+      return objective != nullptr ? ShowObjectivePopupEvent(*objective) : nullptr;
+    }
+    case PopupsEnum::InterludePopup:
+      return ShowInterludePopupEvent(ContentAs<Interlude>(popup));
     case PopupsEnum::InfoPopup:
-      return ShowInfoPopupEvent(popup.Information, isTutorial);
+      return ShowInfoPopupEvent(ContentAs<const InformationPopupContentKeeper>(popup), isTutorial);
+    case PopupsEnum::EventPopup: {
+      GameEvent* gameEvent = ContentAs<GameEvent>(popup);
+      return gameEvent != nullptr ? ShowEventPopupEvent(*gameEvent, /*choiceEvent=*/false) : nullptr;
+    }
     case PopupsEnum::ConditionHelpPopup:
-      return ShowConditionHelpPopup(popup.Information, isTutorial);
+      return ShowConditionHelpPopup(ContentAs<const InformationPopupContentKeeper>(popup), isTutorial);
     case PopupsEnum::GameFinalsRemindPopup:
       return ShowGameFinalsRemindPopup();
     case PopupsEnum::InsurrectionSidePopup: {
-      const GameManager* game = GameManager::Instance();
-      if (game != nullptr && game->Chapter() == 5) return ShowInsurrectionSidePopup();
+      if (InsurrectionSideApplies()) return ShowInsurrectionSidePopup();
       GetWorld().GetMessenger().Broadcast(kFinishHideAnimationStateEvents);
       return nullptr;
     }
-    case PopupsEnum::ObjectivePopup:
-    case PopupsEnum::InterludePopup:
-    case PopupsEnum::EventPopup:
-      return nullptr;
   }
   return nullptr;
 }
@@ -336,6 +351,63 @@ engine::Handle<engine::Object> UIManager::ShowPopupForStep(PopupsEnum popupType,
 engine::Routine UIManager::EndStepNextFrame() {
   co_await engine::NextFrame();
   GetWorld().GetMessenger().Broadcast(kCheckEventsInState);
+}
+
+bool UIManager::InsurrectionSideApplies() const {
+  const GameManager* game = GameManager::Instance();
+  if (game == nullptr || game->Chapter() != 5) return false;
+  const KeyChapterParametersController* story = KeyChapterParametersController::Initiate();
+  if (story == nullptr) throw engine::NullReferenceError("[UIManager] There is no key chapter parameters controller");
+  for (const ObjectiveEnum side : {ObjectiveEnum::Мятежник, ObjectiveEnum::ЗащитникИмперии}) {
+    const Objective* objective = story->GetObjectiveByName(side);
+    if (objective == nullptr) {
+      throw engine::NullReferenceError("[UIManager] The objective {} is not registered", engine::EnumName(side));
+    }
+    if (objective->Unlocked()) return true;
+  }
+  return false;
+}
+
+engine::Handle<engine::Object> UIManager::ShowObjectivePopupEvent(const Objective& objective) {
+  engine::Object* popup = Create("Prefabs/Windows/Popup/AchievementPopup");
+  if (popup == nullptr) return nullptr;
+  engine::World& world = GetWorld();
+  ContractOf<IObjectivePopup>(*popup, "objective popup")
+      .SetAchievementInfo(objective, Translate(world, objective.TitleTerm()), objective.Icon(), objective.Picture(),
+                          Translate(world, objective.DescriptionTerm()));
+  return Record(popup);
+}
+
+engine::Handle<engine::Object> UIManager::ShowInterludePopupEvent(Interlude* interlude) {
+  if (interlude == nullptr) throw engine::NullReferenceError("[UIManager] The interlude popup has no interlude");
+  if (engine::Object* open = _openedPopup.TryGet()) GetWorld().Destroy(*open);
+  engine::Object* popup = Create("Prefabs/Windows/Popup/InterludePopup");
+  if (popup == nullptr) return nullptr;
+  ContractOf<IInterludePopup>(*popup, "interlude popup").ConfigureInterludePopupHandler(*interlude);
+  interlude->IsOpened = true;
+  return Record(popup);
+}
+
+engine::Handle<engine::Object> UIManager::ShowEventPopupEvent(GameEvent& gameEvent, bool choiceEvent) {
+  engine::Object* popup = Create("Prefabs/Windows/Popup/EventPopup");
+  if (popup == nullptr) return nullptr;
+  ContractOf<IEventPopup>(*popup, "event popup").SetContent(gameEvent, choiceEvent);
+  return Record(popup);
+}
+
+engine::Handle<engine::Object> UIManager::ShowCaseOfYearPopup(const Case& yearCase) {
+  engine::Object* popup = Create("Prefabs/Windows/Popup/CaseOfYearPopup");
+  if (popup == nullptr) return nullptr;
+  ContractOf<ICaseOfYearPopup>(*popup, "case of the year popup").ConfigureCaseOfYearPopupHandler(yearCase);
+  return Record(popup);
+}
+
+engine::Handle<engine::Object> UIManager::ShowConfirmPopup(const std::string& titleKey, const std::string& mainTextKey,
+                                                           const Case* yearCase) {
+  engine::Object* popup = Create("Prefabs/Windows/Popup/ConfirmationPopup");
+  if (popup == nullptr) return nullptr;
+  ContractOf<IConfirmationPopup>(*popup, "confirmation popup").ConfigurePopupHandler(titleKey, mainTextKey, yearCase);
+  return Record(popup);
 }
 
 engine::Handle<engine::Object> UIManager::ShowTriggerScenePopupEvent() {

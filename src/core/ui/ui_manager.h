@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "core/managers/game_manager.h"
@@ -29,9 +30,15 @@ struct RegisterGO {
 };
 
 // What a popup is given to show. The kind of popup says which of these it takes; another is passed as nothing.
-struct PopupContent {
-  const InformationPopupContentKeeper* Information = nullptr;
-};
+using PopupContent =
+    std::variant<std::monostate, Objective*, Interlude*, const InformationPopupContentKeeper*, GameEvent*>;
+
+// The content if it is of that kind, else nullptr.
+template <class T>
+T* ContentAs(const PopupContent& content) {
+  if (const auto* held = std::get_if<T*>(&content)) return *held;
+  return nullptr;
+}
 
 // The one component that puts windows and popups on the screen above the story. It keeps at most one HUD window
 // open, in place of the story page; makes popups from their templates under its dialog canvas and remembers the last
@@ -43,7 +50,6 @@ class UIManager : public engine::Component {
   // The current instance; the newest one wins.
   static UIManager* Initiate();
 
-  engine::Handle<engine::Object> _buildVersion;
   engine::Handle<engine::Canvas> DialogCanvas;
   // Templates, by content path.
   std::string LoadingSplashScreen;
@@ -65,17 +71,6 @@ class UIManager : public engine::Component {
   bool SlotEmpty = true;
   // The root of the page on screen; scene controllers and chapter books set it to themselves.
   engine::Handle<engine::Object> CurrentScenePrefab;
-  // The HUD windows' templates, by content path.
-  std::string _characterWindow;
-  std::string _relationsWindow;
-  std::string _familyWindow;
-  std::string _insurrectionWindow;
-  std::string _empireWindow;
-  std::string _workWindow;
-  std::string _mapWindow;
-  std::string _soulWindow;
-  std::string _homeWindow;
-  std::string _destinyWindow;
   bool IsEscButtonBlocked = true;
 
   static void Describe(engine::TypeBuilder<UIManager>& type);
@@ -107,6 +102,17 @@ class UIManager : public engine::Component {
   // as the popup's closing would have ended it.
   engine::Handle<engine::Object> ShowPopupForStep(PopupsEnum popupType, const PopupContent& popup);
   engine::Handle<engine::Object> ShowTriggerScenePopupEvent();
+  engine::Handle<engine::Object> ShowObjectivePopupEvent(const Objective& objective);
+  engine::Handle<engine::Object> ShowObjective(const Objective& objective) {
+    return ShowObjectivePopupEvent(objective);
+  }
+  // Destroys the popup that is open first, and marks the interlude opened.
+  engine::Handle<engine::Object> ShowInterludePopupEvent(Interlude* interlude);
+  engine::Handle<engine::Object> ShowEventPopupEvent(GameEvent& gameEvent, bool choiceEvent);
+  engine::Handle<engine::Object> ShowCaseOfYearPopup(const Case& yearCase);
+  engine::Handle<engine::Object> ShowPopup(const Case& yearCase) { return ShowCaseOfYearPopup(yearCase); }
+  engine::Handle<engine::Object> ShowConfirmPopup(const std::string& titleKey, const std::string& mainTextKey,
+                                                  const Case* yearCase);
   engine::Handle<engine::Object> ShowInfoPopupEvent(const InformationPopupContentKeeper* content, bool tutorial);
   engine::Handle<engine::Object> ShowConditionHelpPopup(const InformationPopupContentKeeper* content, bool tutorial);
   engine::Handle<engine::Object> ShowCaseOfYearPopupEvent();
@@ -158,10 +164,25 @@ class UIManager : public engine::Component {
   engine::Object* ShowOnceOnly(std::string_view resourcePath, const InformationPopupContentKeeper* content,
                                bool tutorial);
   engine::Routine EndStepNextFrame();
+  // In chapter 5 once the hero has taken a side; throws when a side's objective is not registered.
+  bool InsurrectionSideApplies() const;
   void RunFirstPendingAction();
   void StartSkipShowPopup() { StartRoutine(SkipShowPopup()); }
   void ShowWindowByName(WindowsList window) { ShowWindow(window, nullptr); }
 
+  // The label of the application's version.
+  engine::Handle<engine::Object> _buildVersion;
+  // The HUD windows' templates, by content path.
+  std::string _characterWindow;
+  std::string _relationsWindow;
+  std::string _familyWindow;
+  std::string _insurrectionWindow;
+  std::string _empireWindow;
+  std::string _workWindow;
+  std::string _mapWindow;
+  std::string _soulWindow;
+  std::string _homeWindow;
+  std::string _destinyWindow;
   engine::Handle<engine::Object> _openedWindow;
   bool _isButtonsBlocked = false;
   engine::Handle<engine::Object> _openedPopup;
