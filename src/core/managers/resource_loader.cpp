@@ -1,5 +1,6 @@
 #include "core/managers/resource_loader.h"
 
+#include "core/story/key_chapter_parameters_controller.h"
 #include "engine/world/content_access.h"
 
 namespace core {
@@ -18,6 +19,13 @@ void ResourceLoader::PreloadResources(engine::World& world) {
 
 engine::Asset<engine::SoundClip> ResourceLoader::LoadMusic(engine::World& world, const std::string& key) {
   return _musicStorage.LoadResource(TheAssets(world), key, _handles);
+}
+
+Objective* ResourceLoader::LoadObjective(engine::World& world, std::string_view key) {
+  const engine::Asset<Objective> asset = LoadAsset<Objective>(world, key);
+  if (!asset) return nullptr;
+  KeyChapterParametersController* story = KeyChapterParametersController::Initiate();
+  return story != nullptr ? story->GetObjectiveByName(asset->Name()) : nullptr;
 }
 
 void SceneLogger::Start() { engine::LogInfo("Loaded {} {}", _sceneName, GetWorld().RealTime()); }

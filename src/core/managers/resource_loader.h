@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/story/objective.h"
 #include "engine/base/log.h"
 #include "engine/content/assets.h"
 #include "engine/media/sound_asset.h"
@@ -135,6 +136,9 @@ class ResourceLoader {
     return loaded;
   }
   engine::Asset<engine::SoundClip> LoadMusic(engine::World& world, const std::string& key);
+  // The registered objective that the asset of the key names, so that every user shares its unlock state; nullptr
+  // for an empty key, a missing asset or an objective that is not registered.
+  Objective* LoadObjective(engine::World& world, std::string_view key);
   void ClearHandles() { _handles.clear(); }
 
   ResourceStorage<engine::SoundClip>& MusicStorage() { return _musicStorage; }
