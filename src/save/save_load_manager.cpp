@@ -579,30 +579,26 @@ void SaveLoadManager::LoadSaves() {
 }
 
 std::vector<SaveMetaData> SaveLoadManager::LoadMetaSaves() {
+  // The records are read first, so that a slot whose record cannot be read is not offered, and row i of the
+  // summaries is record i of the saved games.
+  LoadSaves();
   engine::PrefsStore& store = Store();
-  const std::vector<std::string> ids = SaveKeysContainer::Of(GetWorld()).GetKeys(store);
   std::vector<SaveMetaData> kept;
-  bool dropped = false;
-  for (const std::string& id : ids) {
-    const std::string key = MetaKey(id);
+  for (const SaveLoadHelper& game : _savedGames) {
+    const std::string key = MetaKey(game.SlotInfo.Id);
     RecordText<SaveMetaData> read = ReadRecord<SaveMetaData>(store.GetString(key));
     if (!read.Record) {
-      if (read.IsDamaged()) engine::LogError("[SaveLoadManager] The summary of {} cannot be read: {}", id, read.Fault);
-      // A summary is only a digest of its record, so it is made anew from it.
-      std::optional<SaveLoadHelper> record = ReadListedRecord(id);
-      if (!record) {
-        dropped = true;
-        continue;
+      if (read.IsDamaged()) {
+        engine::LogError("[SaveLoadManager] The summary of {} cannot be read: {}", game.SlotInfo.Id, read.Fault);
       }
-      read.Record = record->GetMetaData();
+      // A summary is only a digest of its record, so it is made anew from it.
+      read.Record = game.GetMetaData();
       store.SetString(key, WriteRecord(*read.Record, /*indented=*/false));
     }
     NormaliseDate(read.Record->Date);
     kept.push_back(std::move(*read.Record));
   }
   OrderNewestFirst(kept);
-  // A slot dropped here is gone from the records too, so that row i still loads record i.
-  if (dropped) LoadSaves();
   return kept;
 }
 

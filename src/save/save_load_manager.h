@@ -122,7 +122,8 @@ class SaveLoadManager : public core::Singleton<SaveLoadManager>, public SaveLoad
   // Reads every listed record anew, newest first. A slot whose record is missing is dropped from the list; one whose
   // record cannot be read is set aside and dropped; the others list as ever.
   void LoadSaves();
-  // The listed slots' summaries, newest first; a missing or unreadable summary is made anew from its record.
+  // The listed slots' summaries, newest first, in the order of the saved games, which it reads anew; a missing or
+  // unreadable summary is made anew from its record.
   std::vector<SaveMetaData> LoadMetaSaves();
   void DeleteSaveSlot(int slotId) override;
   void ClearSaves();
