@@ -206,7 +206,9 @@ SaveLoadHelper SaveLoadManager::BuildRecord(int turn, int chapter, core::SceneSt
   record.ShowedScenesList = game.ShowedScenesList();
   record.CharacterModel = characters.Characters;
   record.LastSelectedOption = game.LastSelectedOption();
-  if (saveChapters && game.ChapterSaves()) record.ChapterSaves = *game.ChapterSaves();
+  if (const std::optional<std::vector<std::string>>& saves = game.ChapterSaves(); saveChapters && saves.has_value()) {
+    record.ChapterSaves = *saves;
+  }
   engine::LogInfo("SAVE GAME STATE {} option {}", engine::EnumName(state), game.LastSelectedOption());
   record.SlotInfo.Date = Now();
   for (const core::Objective& objective : story.AllGameObjectives()) {
@@ -345,7 +347,7 @@ void SaveLoadManager::LoadGame(const SaveLoadHelper& save) {
 
 void SaveLoadManager::AnnounceLoad() { GetWorld().GetMessenger().Broadcast(core::kLoadGameComplete); }
 
-void SaveLoadManager::InitializeData(const SaveLoadHelper& save) {
+void SaveLoadManager::InitializeData(const SaveLoadHelper& save) const {
   // Every manager is found first, so that a missing one leaves the game as it was.
   core::GameManager& game = Game();
   core::ParametersManager& hero = Hero();

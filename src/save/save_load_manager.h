@@ -157,7 +157,7 @@ class SaveLoadManager : public core::Singleton<SaveLoadManager>, public SaveLoad
   void StoreRecord(const SaveLoadHelper& record);
   // A new slot's first record.
   void SaveData(const SaveLoadHelper& record);
-  void InitializeData(const SaveLoadHelper& save);
+  void InitializeData(const SaveLoadHelper& save) const;
   void SaveAnswerChoiceLog();
   std::string Now() const;
   // An id that no other slot and no other key has.

@@ -275,11 +275,11 @@ void UIManager::Hide(GameState current, GameState previous) {
 
 // ---- Toggles
 
-void UIManager::ShowPauseMenu() {
+void UIManager::ShowPauseMenu() const {
   if (engine::Object* pause = PauseWindow.TryGet()) pause->SetActive(!pause->IsActiveSelf());
 }
 
-void UIManager::CallNewGameConfirm() {
+void UIManager::CallNewGameConfirm() const {
   if (engine::Object* confirm = NewGameConfirm.TryGet()) confirm->SetActive(!confirm->IsActiveSelf());
 }
 

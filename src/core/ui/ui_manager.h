@@ -91,8 +91,8 @@ class UIManager : public engine::Component {
   void Hide(GameState current, GameState previous);
 
   // ---- Toggles and flags
-  void ShowPauseMenu();
-  void CallNewGameConfirm();
+  void ShowPauseMenu() const;
+  void CallNewGameConfirm() const;
   void BlockHudButtons(bool blocked) { _isButtonsBlocked = blocked; }
   void CloseLoadingSplashScreen();
 

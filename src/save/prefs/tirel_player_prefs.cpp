@@ -93,6 +93,7 @@ void TirelPlayerPrefs::LoadFromSingleString(std::string_view result) {
 
 std::vector<std::string> TirelPlayerPrefs::GetSaveData() {
   std::vector<std::string> texts;
+  texts.reserve(_items.size());
   for (const auto& [key, item] : _items) {
     texts.push_back(engine::WriteJson(engine::DescriptionOf<TirelPlayerPrefsItem>().Write(&item), false));
   }
@@ -102,12 +103,13 @@ std::vector<std::string> TirelPlayerPrefs::GetSaveData() {
 
 std::string TirelPlayerPrefs::GetSaveDataAsSingleString() const {
   std::vector<TirelPlayerPrefsItem> items;
+  items.reserve(_items.size());
   for (const auto& [key, item] : _items) items.push_back(item);
   return JsonHelper::ToJson(items);
 }
 
-TirelAppleSave::TirelAppleSave(std::filesystem::path persistentDataPath, TirelPlayerPrefs& prefs)
-    : _pathToSave(std::move(persistentDataPath) / kSaveFileName), _prefs(prefs) {
+TirelAppleSave::TirelAppleSave(const std::filesystem::path& persistentDataPath, TirelPlayerPrefs& prefs)
+    : _pathToSave(persistentDataPath / kSaveFileName), _prefs(prefs) {
   engine::LogError("TirelAppleSave Created.");
   const std::string text = LoadPlayerPrefsData();
   if (!text.empty()) _prefs.LoadFromSingleString(text);

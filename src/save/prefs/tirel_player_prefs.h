@@ -104,7 +104,7 @@ class TirelAppleSave {
   static constexpr std::string_view kSaveFileName = "vostel.save";
 
   // Reads the file into the store when it has any text.
-  TirelAppleSave(std::filesystem::path persistentDataPath, TirelPlayerPrefs& prefs);
+  TirelAppleSave(const std::filesystem::path& persistentDataPath, TirelPlayerPrefs& prefs);
   // Replaces the file's text with the whole store.
   void SavePlayerPrefs();
   const std::filesystem::path& PathToSave() const { return _pathToSave; }
