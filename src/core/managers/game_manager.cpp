@@ -273,17 +273,19 @@ void GameManager::LoadScene(const std::string& sceneName) {
     return;
   }
   _loadOperations.push_back(load);
-  load->OnCompleted([manager = engine::Handle<GameManager>(this), load](engine::SceneLoad& /*done*/) {
-    if (GameManager* alive = manager.TryGet()) alive->CompleteLoad(load);
+  load->OnCompleted([manager = engine::Handle<GameManager>(this)](engine::SceneLoad& done) {
+    if (GameManager* alive = manager.TryGet()) alive->CompleteLoad(done);
   });
 }
 
-void GameManager::CompleteLoad(const std::shared_ptr<engine::SceneLoad>& load) {
+void GameManager::CompleteLoad(const engine::SceneLoad& load) {
   if (std::ranges::none_of(_showedScenesList,
                            [&](const ShowedScenes& entry) { return entry.SceneName == _openedSceneName; })) {
     _showedScenesList.push_back({_openedSceneName, false});
   }
-  if (const auto pending = std::ranges::find(_loadOperations, load); pending != _loadOperations.end()) {
+  const auto pending = std::ranges::find_if(
+      _loadOperations, [&](const std::shared_ptr<engine::SceneLoad>& operation) { return operation.get() == &load; });
+  if (pending != _loadOperations.end()) {
     _loadOperations.erase(pending);
     UpdateGameState(GameState::RUNNING);
   }

@@ -197,7 +197,7 @@ class GameManager : public Singleton<GameManager> {
   void OnDestroy() override;
 
  private:
-  void CompleteLoad(const std::shared_ptr<engine::SceneLoad>& load);
+  void CompleteLoad(const engine::SceneLoad& load);
   void ApplyScreenSettings();
 
   std::string _lastOpenScene;
