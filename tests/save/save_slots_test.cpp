@@ -162,6 +162,25 @@ TEST_F(SaveSlotsTest, ADamagedListIsKeptAsideAndTheGameGoesOnWithoutSlots) {
   EXPECT_TRUE(Saves().CanAddSave());
 }
 
+TEST_F(SaveSlotsTest, ADamagedTextUnderAnyKeyCostsNoOtherSlot) {
+  const std::string deep = std::string(50'000, '[');
+  for (const std::string& text :
+       {std::string(R"({"keys": ["a")"),
+        std::string(R"({"_year": [true], "MusicVolume": [true], "KeyParameters": [true]})"), deep}) {
+    Saves().ClearSaves();
+    const std::string anna = NewGame("Anna");
+    const std::string mark = NewGame("Mark");
+    for (const std::string& key : {MetaKey(anna), std::string("GameSettings"), std::string(kDevKeyChapterParameters)}) {
+      Store().SetString(key, text);
+    }
+    EXPECT_THAT(HeroesListed(), ElementsAre("Mark", "Anna")) << text.substr(0, 20);
+    Saves().LoadDevKeyChapterParameters();
+    EXPECT_FLOAT_EQ(Saves().LoadSettings().MusicVolume, 0.3F);
+    Saves().LoadGame(1);
+    EXPECT_EQ(session->hero->HeroName(), "Anna");
+  }
+}
+
 TEST_F(SaveSlotsTest, AListedSlotWithoutARecordIsDropped) {
   const std::string anna = NewGame("Anna");
   NewGame("Mark");
