@@ -20,7 +20,7 @@ class ChapterSnapshotsTest : public testing::SaveTest {
   int Announcements(const std::function<void()>& work) const {
     int announced = 0;
     engine::Connection hearing =
-        session->world.GetMessenger().Listen(core::kLoadGameComplete, std::function<void()>([&] { ++announced; }));
+        run->world.GetMessenger().Listen(core::kLoadGameComplete, std::function<void()>([&] { ++announced; }));
     work();
     return announced;
   }
@@ -29,7 +29,7 @@ class ChapterSnapshotsTest : public testing::SaveTest {
 TEST_F(ChapterSnapshotsTest, ASnapshotFillsTheChaptersBeforeItAndHoldsNoOtherSnapshot) {
   Game().SetChapter(3);
   Game().SetTurn(4);
-  session->hero->Parameters.Will = 9;
+  run->hero->Parameters.Will = 9;
   Saves().SaveChapterState();
   ASSERT_TRUE(Game().ChapterSaves().has_value());
   EXPECT_EQ(Game().ChapterSaves()->size(), 3U);
@@ -47,12 +47,12 @@ TEST_F(ChapterSnapshotsTest, ASnapshotFillsTheChaptersBeforeItAndHoldsNoOtherSna
 TEST_F(ChapterSnapshotsTest, ARestartKeepsTheEarlierChaptersSnapshots) {
   for (int chapter = 1; chapter <= 4; ++chapter) {
     Game().SetChapter(chapter);
-    session->hero->Parameters.Will = chapter * 10;
+    run->hero->Parameters.Will = chapter * 10;
     Saves().SaveChapterState();
   }
-  session->hero->Parameters.Will = 99;
+  run->hero->Parameters.Will = 99;
   EXPECT_EQ(Announcements([&] { Saves().LoadChapterState(4); }), 1);
-  EXPECT_EQ(session->hero->Parameters.Will, 40);
+  EXPECT_EQ(run->hero->Parameters.Will, 40);
   EXPECT_EQ(Game().Chapter(), 4);
   EXPECT_EQ(Game().Turn(), 1);
   EXPECT_EQ(Game().CurrentState, core::SceneStates::SceneState_PREGAME);
@@ -61,17 +61,17 @@ TEST_F(ChapterSnapshotsTest, ARestartKeepsTheEarlierChaptersSnapshots) {
   EXPECT_EQ(Saves().CurrentSaveFile().ChapterSaves.size(), 3U);
 
   Saves().LoadChapterState(1);
-  EXPECT_EQ(session->hero->Parameters.Will, 10);
+  EXPECT_EQ(run->hero->Parameters.Will, 10);
   EXPECT_THAT(*Game().ChapterSaves(), IsEmpty());
 }
 
 TEST_F(ChapterSnapshotsTest, TheSecondAndFifthChaptersStartAsTheStoryWantsThem) {
   Game().SetChapter(2);
-  session->hero->SetAge(30);
+  run->hero->SetAge(30);
   Game().GameManagerSerializer.SetCurrentYear(1200);
   Saves().SaveChapterState();
   Saves().LoadChapterState(2);
-  EXPECT_EQ(session->hero->Age(), 8);
+  EXPECT_EQ(run->hero->Age(), 8);
   EXPECT_EQ(Game().GameManagerSerializer.CurrentYear(), 1126);
   EXPECT_EQ(Game().GameManagerSerializer.PreviousYear(), 1125);
 
@@ -83,16 +83,16 @@ TEST_F(ChapterSnapshotsTest, TheSecondAndFifthChaptersStartAsTheStoryWantsThem) 
 }
 
 TEST_F(ChapterSnapshotsTest, AChapterWithoutASnapshotStartsFromTheDefaults) {
-  session->hero->SetHeroName("Lidia");
+  run->hero->SetHeroName("Lidia");
   Game().ShowedScenesList().push_back({"Mill", true});
-  session->story->AllGameObjectives()[0].SetUnlocked(true);
+  run->story->AllGameObjectives()[0].SetUnlocked(true);
   const std::string slot = Saves().CurrentSlotId();
   Saves().LoadChapterState(3);
   EXPECT_EQ(Game().Chapter(), 3);
   EXPECT_EQ(Game().Turn(), 1);
-  EXPECT_EQ(session->hero->HeroName(), "");
+  EXPECT_EQ(run->hero->HeroName(), "");
   EXPECT_THAT(Game().ShowedScenesList(), IsEmpty());
-  EXPECT_FALSE(session->story->AllGameObjectives()[0].Unlocked());
+  EXPECT_FALSE(run->story->AllGameObjectives()[0].Unlocked());
   EXPECT_EQ(Saves().CurrentSlotId(), slot) << "the slot stays; the next save stores the restart";
 }
 
@@ -101,12 +101,12 @@ TEST_F(ChapterSnapshotsTest, AnUnreadableSnapshotIsRefusedAndChangesNothing) {
   Saves().SaveChapterState();
   Game().ChapterSaves()->at(1) = R"({"_turn": "one")";
   Game().SetTurn(7);
-  session->hero->Parameters.Will = 5;
+  run->hero->Parameters.Will = 5;
   const SaveLoadHelper before = Saves().CurrentSaveFile();
   EXPECT_EQ(Announcements([&] { EXPECT_THROW(Saves().LoadChapterState(2), engine::Error); }), 0);
   EXPECT_EQ(Game().Turn(), 7);
   EXPECT_EQ(Game().Chapter(), 2);
-  EXPECT_EQ(session->hero->Parameters.Will, 5);
+  EXPECT_EQ(run->hero->Parameters.Will, 5);
   EXPECT_TRUE(SameRecord(Saves().CurrentSaveFile(), before));
 }
 

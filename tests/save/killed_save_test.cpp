@@ -17,24 +17,24 @@ namespace {
 [[noreturn]] void SaveForEver(const std::filesystem::path& file, int progress) {
   engine::SetLogLevel(engine::LogLevel::Error);
   engine::ManualClock clock;
-  testing::Session session(file, clock, engine::DeviceLanguage::English);
-  session.Begin();
-  if (session.saves->GetSavesCount() == 0) {
-    session.hero->SetHeroName("Lidia");
-    session.saves->CreateSaveLoadSlot(false, false);
+  testing::GameRun run(file, clock, engine::DeviceLanguage::English);
+  run.Begin();
+  if (run.saves->GetSavesCount() == 0) {
+    run.hero->SetHeroName("Lidia");
+    run.saves->CreateSaveLoadSlot(false, false);
   } else {
-    session.saves->LoadGame(0);
+    run.saves->LoadGame(0);
   }
-  session.game->SetChapter(1);
+  run.game->SetChapter(1);
   for (int count = 0;; ++count) {
     clock.Advance(1);
-    core::GameManagerSerializer& years = session.game->GameManagerSerializer;
+    core::GameManagerSerializer& years = run.game->GameManagerSerializer;
     years.SetCurrentYear(years.CurrentYear() + 1);
-    session.hero->Parameters.Will = years.CurrentYear();
+    run.hero->Parameters.Will = years.CurrentYear();
     if (count % 3 == 2) {
-      session.saves->SaveChapterState();
+      run.saves->SaveChapterState();
     } else {
-      session.saves->SaveGame(1, 1, "", core::SceneStates::SceneState_POSTGAME);
+      run.saves->SaveGame(1, 1, "", core::SceneStates::SceneState_POSTGAME);
     }
     const char done = 1;
     if (write(progress, &done, 1) != 1) _exit(1);
@@ -102,11 +102,11 @@ TEST(KilledSave, LeavesTheOldGameOrTheNewOneWhole) {
 
   // The game the kills left loads and lists as any other.
   engine::ManualClock clock;
-  testing::Session session(file, clock, engine::DeviceLanguage::English);
-  session.Begin();
-  ASSERT_EQ(session.saves->LoadMetaSaves().size(), 1U);
-  session.saves->LoadGame(0);
-  EXPECT_EQ(session.game->GameManagerSerializer.CurrentYear(), lastYear);
+  testing::GameRun run(file, clock, engine::DeviceLanguage::English);
+  run.Begin();
+  ASSERT_EQ(run.saves->LoadMetaSaves().size(), 1U);
+  run.saves->LoadGame(0);
+  EXPECT_EQ(run.game->GameManagerSerializer.CurrentYear(), lastYear);
 }
 
 }  // namespace

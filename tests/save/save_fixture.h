@@ -76,9 +76,9 @@ inline std::vector<core::GameEvent> Events() {
 
 // One run of the game: a store opened on a file, a World, and the managers whose state the saves keep, as the boot
 // scene makes them. Two runs one after the other on one file are a game closed and started again.
-class Session {
+class GameRun {
  public:
-  Session(const std::filesystem::path& file, engine::ManualClock& clock, engine::DeviceLanguage device)
+  GameRun(const std::filesystem::path& file, engine::ManualClock& clock, engine::DeviceLanguage device)
       : store(file, clock), world(clock) {
     world.RegisterScene("Main", {});
     world.LoadScene("Main");
@@ -130,21 +130,21 @@ class SaveTest : public ::testing::Test {
   SaveTest() { Start(); }
 
   // Ends the run in progress, if any, and starts the game again on the same store.
-  Session& Start(engine::DeviceLanguage device = engine::DeviceLanguage::English) {
-    session.reset();
-    session = std::make_unique<Session>(StoreFile(), clock, device);
-    session->Begin();
-    return *session;
+  GameRun& Start(engine::DeviceLanguage device = engine::DeviceLanguage::English) {
+    run.reset();
+    run = std::make_unique<GameRun>(StoreFile(), clock, device);
+    run->Begin();
+    return *run;
   }
 
   std::filesystem::path StoreFile() const { return folder.Path() / "prefs.sqlite"; }
-  engine::PrefsStore& Store() const { return session->store; }
-  SaveLoadManager& Saves() const { return *session->saves; }
-  core::GameManager& Game() const { return *session->game; }
+  engine::PrefsStore& Store() const { return run->store; }
+  SaveLoadManager& Saves() const { return *run->saves; }
+  core::GameManager& Game() const { return *run->game; }
 
   // A new game of the hero, in a slot of its own.
   std::string NewGame(const std::string& hero, bool ironMan = false) {
-    session->hero->SetHeroName(hero);
+    run->hero->SetHeroName(hero);
     Saves().CreateSaveLoadSlot(/*storyMode=*/false, ironMan);
     clock.Advance(1);
     return Saves().CurrentSlotId();
@@ -156,7 +156,7 @@ class SaveTest : public ::testing::Test {
 
   testing_support::TempFolder folder;
   engine::ManualClock clock;
-  std::unique_ptr<Session> session;
+  std::unique_ptr<GameRun> run;
 };
 
 }  // namespace save::testing

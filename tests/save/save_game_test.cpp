@@ -23,7 +23,7 @@ class SaveGameTest : public testing::SaveTest {
  protected:
   // Plays a little of a game: every part of the state the record keeps moves away from its default.
   void Play(int step) {
-    testing::Session& s = *session;
+    testing::GameRun& s = *run;
     s.hero->Parameters.Will += step;
     s.hero->Parameters.Сontention = 4 + step;
     s.hero->SetAge(8 + step);
@@ -67,7 +67,7 @@ TEST_F(SaveGameTest, AGameSavedAndLoadedInANewWorldIsTheSameInEveryField) {
   ASSERT_EQ(Saves().GetAllSaves(true).size(), 1U);
   int announced = 0;
   engine::Connection hearing =
-      session->world.GetMessenger().Listen(core::kLoadGameComplete, std::function<void()>([&] { ++announced; }));
+      run->world.GetMessenger().Listen(core::kLoadGameComplete, std::function<void()>([&] { ++announced; }));
   Saves().LoadGame(0);
   EXPECT_EQ(announced, 1);
   EXPECT_EQ(Saves().CurrentSlotId(), slot);
@@ -79,8 +79,8 @@ TEST_F(SaveGameTest, AGameSavedAndLoadedInANewWorldIsTheSameInEveryField) {
   Game().SetOpenedSceneName(Game().LastOpenScene());
   Saves().SaveGame(Game().Turn(), Game().Chapter(), "", Game().CurrentState);
   EXPECT_EQ(StoredRecord(), saved);
-  EXPECT_EQ(session->hero->Parameters.Сontention, 6);
-  EXPECT_TRUE(session->story->AllGameObjectives()[1].Unlocked());
+  EXPECT_EQ(run->hero->Parameters.Сontention, 6);
+  EXPECT_TRUE(run->story->AllGameObjectives()[1].Unlocked());
   EXPECT_TRUE(Game().IronManMode);
 }
 
@@ -131,18 +131,18 @@ TEST_F(SaveGameTest, ALoadRestoresWhatWasSavedHoweverTheGameWentOn) {
   Saves().LoadGame(0);
   for (int attempt = 0; attempt < 2; ++attempt) {
     Play(5 + attempt);
-    session->story->AllGameObjectives()[0].SetUnlocked(true);
+    run->story->AllGameObjectives()[0].SetUnlocked(true);
     if (attempt == 0) {
       Saves().LoadGame();
     } else {
       Saves().LoadGame(0);
     }
-    EXPECT_EQ(session->hero->Parameters.Will, testing::Parameters().Will + 1);
-    EXPECT_EQ(session->characters->Characters[0].Relation, -3);
+    EXPECT_EQ(run->hero->Parameters.Will, testing::Parameters().Will + 1);
+    EXPECT_EQ(run->characters->Characters[0].Relation, -3);
     EXPECT_EQ(Game().ShowedScenesList().size(), 1U);
     EXPECT_EQ(Game().Turn(), 3);
-    EXPECT_FALSE(session->story->AllGameObjectives()[0].Unlocked());
-    EXPECT_EQ(session->story->GetKeyChapterParameterValue("Post"), "Rebel");
+    EXPECT_FALSE(run->story->AllGameObjectives()[0].Unlocked());
+    EXPECT_EQ(run->story->GetKeyChapterParameterValue("Post"), "Rebel");
     EXPECT_TRUE(SameRecord(Saves().CurrentSaveFile(), saved));
   }
 }
@@ -152,15 +152,15 @@ TEST_F(SaveGameTest, AnObjectiveOrEventTheRecordDoesNotMentionIsLocked) {
   SaveLoadHelper record = Saves().CurrentSaveFile();
   record.AllGameObjectives.Objectives.erase(record.AllGameObjectives.Objectives.begin());
   record.AllGameEvents.GameEventsList.clear();
-  core::Objective& lawyer = session->story->AllGameObjectives()[0];
+  core::Objective& lawyer = run->story->AllGameObjectives()[0];
   lawyer.SetUnlocked(true);
   lawyer.UnlockInfo = {"01.01.2026 1:00:00", 1130};
-  session->story->AllGameEvents()[1].Unlocked = true;
+  run->story->AllGameEvents()[1].Unlocked = true;
   Saves().LoadGame(record);
   EXPECT_FALSE(lawyer.Unlocked());
   EXPECT_EQ(lawyer.UnlockInfo.UnlockDate, "");
   EXPECT_EQ(lawyer.UnlockInfo.UnlockYear, 0);
-  EXPECT_FALSE(session->story->AllGameEvents()[1].Unlocked);
+  EXPECT_FALSE(run->story->AllGameEvents()[1].Unlocked);
 }
 
 TEST_F(SaveGameTest, AStoredSeasonOfZeroOrOneStartsTheFirstSeason) {
@@ -176,17 +176,17 @@ TEST_F(SaveGameTest, AStoredSeasonOfZeroOrOneStartsTheFirstSeason) {
 TEST_F(SaveGameTest, ANewGameStartsFromTheDefaultsAndIsAnnouncedOnce) {
   int announced = 0;
   engine::Connection hearing =
-      session->world.GetMessenger().Listen(core::kLoadGameComplete, std::function<void()>([&] { ++announced; }));
-  session->story->AllGameObjectives()[2].SetUnlocked(true);
+      run->world.GetMessenger().Listen(core::kLoadGameComplete, std::function<void()>([&] { ++announced; }));
+  run->story->AllGameObjectives()[2].SetUnlocked(true);
   NewGame("Lidia", /*ironMan=*/true);
   EXPECT_EQ(announced, 1);
-  EXPECT_EQ(session->hero->Parameters.Will, 3);
-  EXPECT_EQ(session->characters->Characters.size(), 3U);
+  EXPECT_EQ(run->hero->Parameters.Will, 3);
+  EXPECT_EQ(run->characters->Characters.size(), 3U);
   EXPECT_EQ(Game().Chapter(), 0);
   EXPECT_EQ(Game().Turn(), 1);
   EXPECT_EQ(Game().GameManagerSerializer.CurrentYear(), 1118);
   EXPECT_TRUE(Game().IronManMode);
-  EXPECT_FALSE(session->story->AllGameObjectives()[2].Unlocked());
+  EXPECT_FALSE(run->story->AllGameObjectives()[2].Unlocked());
   EXPECT_TRUE(Saves().SavesExist());
 }
 
@@ -201,11 +201,11 @@ TEST_F(SaveGameTest, ASaveThatFindsThreeOtherSlotsIsAnError) {
   SaveNow();
   EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("3 games are saved already")));
   EXPECT_EQ(Store().GetString(mine), stored);
-  EXPECT_THAT(SaveKeysContainer::Of(session->world).GetKeys(Store()), ElementsAre("a", "b", "c"));
+  EXPECT_THAT(SaveKeysContainer::Of(run->world).GetKeys(Store()), ElementsAre("a", "b", "c"));
 }
 
 TEST_F(SaveGameTest, TwoGamesOfOneHeroInOneSecondKeepSlotsOfTheirOwn) {
-  session->hero->SetHeroName("Lidia");
+  run->hero->SetHeroName("Lidia");
   Saves().CreateSaveLoadSlot(false, false);
   const std::string first = Saves().CurrentSlotId();
   Play(1);
@@ -258,9 +258,9 @@ TEST(KeyParameterMerge, MatchesByNameOnlyWhenTheLengthsDiffer) {
 }
 
 TEST_F(SaveGameTest, TheChoiceLogIsStoredEmptyAndKeepsTheFirstAnswerOfAScene) {
-  session->log->AddAnswerInLog("Mill", 1);
-  EXPECT_THROW(session->log->AddAnswerInLog("Mill", 2), engine::Error);
-  EXPECT_EQ(session->log->SelectedAnswers().at("Mill"), 1);
+  run->log->AddAnswerInLog("Mill", 1);
+  EXPECT_THROW(run->log->AddAnswerInLog("Mill", 2), engine::Error);
+  EXPECT_EQ(run->log->SelectedAnswers().at("Mill"), 1);
   NewGame("Lidia");
   SaveNow();
   EXPECT_EQ(Store().GetString("log.txt"), "{}");

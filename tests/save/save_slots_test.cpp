@@ -13,7 +13,7 @@ using ::testing::IsEmpty;
 
 class SaveSlotsTest : public testing::SaveTest {
  protected:
-  std::vector<std::string> Listed() { return SaveKeysContainer::Of(session->world).GetKeys(Store()); }
+  std::vector<std::string> Listed() { return SaveKeysContainer::Of(run->world).GetKeys(Store()); }
   std::vector<std::string> HeroesListed() {
     std::vector<std::string> heroes;
     for (const SaveMetaData& summary : Saves().LoadMetaSaves()) heroes.push_back(summary.HeroName);
@@ -33,7 +33,7 @@ TEST_F(SaveSlotsTest, ThreeSlotsAreTheMostAndAFourthIdIsNotListed) {
   EXPECT_FALSE(Saves().CanAddSave());
   EXPECT_EQ(SaveLoadManager::GetMaxSavesCount(), 3);
   const std::string before = Store().GetString("SaveKeys");
-  SaveKeysContainer::Of(session->world).AddKey(Store(), "Felippe_1");
+  SaveKeysContainer::Of(run->world).AddKey(Store(), "Felippe_1");
   EXPECT_EQ(Store().GetString("SaveKeys"), before);
 }
 
@@ -43,9 +43,9 @@ TEST_F(SaveSlotsTest, SlotsListNewestFirstAndOneMomentKeepsTheOrderOfAdding) {
   ASSERT_EQ(Saves().GetAllSaves(true).back().HeroName, "Anna");
   Saves().DeleteSaveSlot(1);
   // Egmond's and Tommas's games begin within one second.
-  session->hero->SetHeroName("Egmond");
+  run->hero->SetHeroName("Egmond");
   Saves().CreateSaveLoadSlot(false, false);
-  session->hero->SetHeroName("Tommas");
+  run->hero->SetHeroName("Tommas");
   Saves().CreateSaveLoadSlot(false, false);
   EXPECT_THAT(HeroesListed(), ElementsAre("Egmond", "Tommas", "Mark"));
   std::vector<std::string> records;
@@ -65,7 +65,7 @@ TEST_F(SaveSlotsTest, AMonthFirstDateIsReadInTheInvariantCultureAndShownInTheSav
 
 TEST_F(SaveSlotsTest, ASlotsFirstDateReadsBackAsTheMomentItWasMade) {
   // On a device of the United States the culture writes "3/4/2026 5:23:35 PM", which no reader takes.
-  session->world.Statics<core::GameServices>().Culture = engine::FindCulture("en-US");
+  run->world.Statics<core::GameServices>().Culture = engine::FindCulture("en-US");
   clock.SetDate(std::chrono::sys_days(std::chrono::year(2026) / 3 / 4) + std::chrono::hours(17) +
                 std::chrono::minutes(23) + std::chrono::seconds(35));
   const std::string slot = NewGame("Anna");
@@ -146,7 +146,7 @@ TEST_F(SaveSlotsTest, ADamagedRecordIsKeptAsideAndTheOtherSlotsListAndLoad) {
     EXPECT_THAT(Listed(), ElementsAre(mark));
     ASSERT_EQ(Saves().GetAllSaves(true).size(), 1U);
     Saves().LoadGame(0);
-    EXPECT_EQ(session->hero->HeroName(), "Mark");
+    EXPECT_EQ(run->hero->HeroName(), "Mark");
     Store().DeleteKey("Damaged:" + anna);
   }
 }
@@ -177,7 +177,7 @@ TEST_F(SaveSlotsTest, ADamagedTextUnderAnyKeyCostsNoOtherSlot) {
     Saves().LoadDevKeyChapterParameters();
     EXPECT_FLOAT_EQ(Saves().LoadSettings().MusicVolume, 0.3F);
     Saves().LoadGame(1);
-    EXPECT_EQ(session->hero->HeroName(), "Anna");
+    EXPECT_EQ(run->hero->HeroName(), "Anna");
   }
 }
 

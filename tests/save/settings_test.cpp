@@ -31,7 +31,7 @@ TEST_F(SettingsTest, TheFirstStartOnARussianDeviceStoresTheFirstRunSettings) {
 
 TEST_F(SettingsTest, TheFirstRunTakesTheNativeSizeOfTheDisplay) {
   Store().DeleteKey("GameSettings");
-  session->screen.Display = {2048, 1536};
+  run->screen.Display = {2048, 1536};
   const core::Settings settings = Saves().LoadSettings();
   EXPECT_EQ(settings.Width, 2048);
   EXPECT_EQ(settings.Height, 1152);
@@ -78,8 +78,8 @@ TEST_F(SettingsTest, TheFiveArgumentSaveStoresTheConstructorsValuesBesideThem) {
 
 TEST_F(SettingsTest, WithoutAGameManagerNothingIsStored) {
   Store().DeleteKey("GameSettings");
-  session->world.Destroy(Game().GetObject());
-  session->Frames();
+  run->world.Destroy(Game().GetObject());
+  run->Frames();
   Saves().SaveSettings();
   EXPECT_FALSE(Store().HasKey("GameSettings"));
 }
