@@ -5,9 +5,29 @@
 #include <exception>
 
 #include "app/components.h"
+#include "core/hero/character.h"
+#include "core/hero/model_parameters.h"
+#include "core/hero/parameter.h"
+#include "core/story/key_chapter_parameters.h"
+#include "core/story/objective.h"
+#include "engine/content/assets.h"
 #include "engine/content/content_files.h"
 #include "engine/content/lua_content.h"
 #include "engine/world/content_check.h"
+
+namespace {
+
+// Record assets name other assets by key; the check loads those through the content's assets, as the game does.
+template <engine::DescribedType T>
+void AddAssetKind(engine::ContentCheck& check, engine::Assets& assets, std::string folder) {
+  check.AddRecordKind(std::move(folder), [&assets](const engine::Value& record, engine::ReadContext& context) {
+    context.SetService(&assets);
+    T scratch{};
+    engine::DescriptionOf<T>().Read(record, &scratch, context);
+  });
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -20,6 +40,19 @@ int main(int argc, char** argv) {
     engine::ContentFiles files;
     files.Mount(argv[1]);
     engine::ContentCheck check(files);
+    engine::Assets assets(files);
+    try {
+      assets.Index();
+    } catch (const std::exception&) {
+      // Keys that clash are one of the faults the check itself lists.
+    }
+    AddAssetKind<core::Parameter>(check, assets, "assets/parameters");
+    AddAssetKind<core::Character>(check, assets, "assets/characters");
+    AddAssetKind<core::Objective>(check, assets, "assets/objectives");
+    AddAssetKind<core::GameEvent>(check, assets, "assets/events");
+    AddAssetKind<core::ParametersDefault>(check, assets, "assets/defaults/ParametersDefault.lua");
+    AddAssetKind<core::RelationsDefault>(check, assets, "assets/defaults/RelationsDefault.lua");
+    AddAssetKind<core::KeyChapterParametersDefault>(check, assets, "assets/defaults/KeyChapterParametersDefault.lua");
     const auto faults = check.Run();
     for (const std::string& fault : faults) std::fprintf(stderr, "%s\n", fault.c_str());
     if (!faults.empty()) {

@@ -1,5 +1,16 @@
 #include "app/components.h"
 
+#include "core/hero/character_parameters_serialize_helper.h"
+#include "core/hero/parameters_manager.h"
+#include "core/managers/game_manager.h"
+#include "core/managers/resource_loader.h"
+#include "core/managers/sound_manager.h"
+#include "core/story/final_fates.h"
+#include "core/story/key_chapter_parameters_controller.h"
+#include "core/story/objective_initializer.h"
+#include "core/story/scene_conditions.h"
+#include "core/story/story_operations.h"
+#include "core/ui/ui_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/page_curl_book.h"
 #include "engine/media/audio_source.h"
@@ -10,6 +21,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/world/flow.h"
 #include "engine/world/object_builder.h"
+#include "save/choice_log.h"
+#include "save/save_load_manager.h"
 
 namespace app {
 
@@ -26,6 +39,43 @@ void RegisterComponents() {
   ComponentTypes::Register<engine::Animator>();
   ComponentTypes::Register<engine::PageCurlBook>();
   ComponentTypes::Register<engine::Label>();
+
+  // The managers and the window manager.
+  ComponentTypes::Register<core::GameManager>();
+  ComponentTypes::Register<core::FlowMachineBehavior>();
+  ComponentTypes::Register<core::StartGame>();
+  ComponentTypes::Register<core::LoadProgressBarBehaviour>();
+  ComponentTypes::Register<core::SoundManager>();
+  ComponentTypes::Register<core::ChangeMusicSource>();
+  ComponentTypes::Register<core::ChangeMusicSourceWithoutStateMachine>();
+  ComponentTypes::Register<core::SceneLogger>();
+  ComponentTypes::Register<core::MusicLoader>();
+  ComponentTypes::Register<core::RoutineRunner>();
+  ComponentTypes::Register<core::UIManager>();
+
+  // The saves.
+  ComponentTypes::Register<save::SaveLoadManager>();
+  ComponentTypes::Register<save::ChoiceLoggingSystem>();
+
+  // The hero's state and the story's rules.
+  ComponentTypes::Register<core::ParametersManager>();
+  ComponentTypes::Register<core::CharacterParametersSerializeHelper>();
+  ComponentTypes::Register<core::UnlockCharacter>();
+  ComponentTypes::Register<core::CharacterDescriptionSetter>();
+  ComponentTypes::Register<core::KeyChapterParametersController>();
+  ComponentTypes::Register<core::KeyChapterParametersChanger>();
+  ComponentTypes::Register<core::KeyChapterParametersOnEnableChanger>();
+  ComponentTypes::Register<core::ObjectiveInitializer>();
+  ComponentTypes::Register<core::SceneConditionsCollector>();
+  ComponentTypes::Register<core::FinalsScenesConditionsHelper>();
+}
+
+void ExposeFlowOperations(engine::World& world) {
+  engine::FlowOperations& operations = engine::FlowOperations::Of(world);
+  core::ExposeGameManagerOperations(operations);
+  core::ExposeSoundOperations(operations);
+  core::ExposeUIManagerOperations(operations);
+  core::ExposeStoryOperations(operations);
 }
 
 }  // namespace app

@@ -1,0 +1,98 @@
+#include "core/story/objective_initializer.h"
+
+#include <algorithm>
+
+#include "core/events.h"
+#include "core/hero/translation.h"
+#include "engine/world/references.h"
+
+namespace core {
+namespace {
+
+template <class Condition>
+void Evaluate(const std::vector<Condition>& conditions, std::vector<bool>& results) {
+  for (const Condition& condition : conditions) results.push_back(Holds(condition));
+}
+
+template <class Condition>
+void Append(std::vector<Condition>& to, const std::vector<Condition>& from) {
+  to.insert(to.end(), from.begin(), from.end());
+}
+
+bool NoneFalse(const std::vector<bool>& results) {
+  return std::ranges::all_of(results, [](bool r) { return r; });
+}
+
+}  // namespace
+
+bool ConditionResults::AllHold() const {
+  return NoneFalse(Checks) && NoneFalse(ChecksByRelation) && NoneFalse(ChecksByStatus) &&
+         NoneFalse(ChecksByObjective) && NoneFalse(ChecksByKeyParameters);
+}
+
+ConditionResults EvaluateConditions(const ObjectiveConditions& conditions) {
+  ConditionResults results;
+  Evaluate(conditions.ByParameters, results.Checks);
+  Evaluate(conditions.ByRelations, results.ChecksByRelation);
+  Evaluate(conditions.ByStatuses, results.ChecksByStatus);
+  Evaluate(conditions.ByObjectives, results.ChecksByObjective);
+  Evaluate(conditions.ByKeyParameters, results.ChecksByKeyParameters);
+  return results;
+}
+
+ObjectiveConditions MergedConditions(const Objective& objective) {
+  ObjectiveConditions merged;
+  for (const ObjectiveCondition& line : objective.Condition()) {
+    Append(merged.ByParameters, line.RealCondition.ByParameters);
+    Append(merged.ByRelations, line.RealCondition.ByRelations);
+    Append(merged.ByStatuses, line.RealCondition.ByStatuses);
+    Append(merged.ByObjectives, line.RealCondition.ByObjectives);
+    Append(merged.ByKeyParameters, line.RealCondition.ByKeyParameters);
+  }
+  return merged;
+}
+
+bool IsReachable(const Objective& objective) { return EvaluateConditions(MergedConditions(objective)).AllHold(); }
+
+void ObjectiveInitializer::Describe(engine::TypeBuilder<ObjectiveInitializer>& type) {
+  type.Field("ObjectiveIcon", &ObjectiveInitializer::ObjectiveIcon)
+      .Field("InactiveColor", &ObjectiveInitializer::_inactiveColor)
+      .Field("ActiveColor", &ObjectiveInitializer::_activeColor)
+      .Field("IconInactiveColor", &ObjectiveInitializer::_iconInactiveColor)
+      .Field("IconActiveColor", &ObjectiveInitializer::_iconActiveColor);
+}
+
+void ObjectiveInitializer::Start() {
+  Listen(kChangeLanguageEvent, [this] { ChangeLanguageEventHandler(); });
+}
+
+void ObjectiveInitializer::ConfigureObjective(const core::Objective& obj, bool needCheck, bool isNot) {
+  _objective = obj;
+  if (engine::Image* icon = ObjectiveIcon.TryGet(); icon != nullptr && obj.Icon()) icon->SetPicture(obj.Icon());
+  ObjectiveName = Translate(GetWorld(), obj.TitleTerm());
+  ObjectiveDescription = Translate(GetWorld(), obj.DescriptionTerm());
+  if (!needCheck) return;
+  ObjectiveNameColor = obj.Unlocked() ? _activeColor : _inactiveColor;
+  ObjectiveNameStruck = isNot;
+  if (engine::Image* icon = ObjectiveIcon.TryGet()) icon->Tint = obj.Unlocked() ? _iconActiveColor : _iconInactiveColor;
+}
+
+bool ObjectiveInitializer::GetObjectivePossibility(const core::Objective& obj) {
+  return CheckCondition(MergedConditions(obj));
+}
+
+bool ObjectiveInitializer::CheckCondition(const ObjectiveConditions& conditions) {
+  CalculateConditions(conditions);
+  return Results.AllHold();
+}
+
+void ObjectiveInitializer::CalculateConditions(const ObjectiveConditions& conditions) {
+  Results = {};
+  Results = EvaluateConditions(conditions);
+}
+
+void ObjectiveInitializer::ChangeLanguageEventHandler() {
+  if (_objective) ObjectiveName = Translate(GetWorld(), _objective->TitleTerm());
+}
+
+}  // namespace core

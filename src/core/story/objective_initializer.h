@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/story/objective.h"
+#include "engine/base/geometry.h"
+#include "engine/ui/image.h"
+#include "engine/world/component.h"
+
+namespace core {
+
+// The results of evaluating an objective's conditions, one list per kind in authored order.
+struct ConditionResults {
+  std::vector<bool> Checks;
+  std::vector<bool> ChecksByRelation;
+  std::vector<bool> ChecksByStatus;
+  std::vector<bool> ChecksByObjective;
+  std::vector<bool> ChecksByKeyParameters;
+
+  // True when no result is false, which includes having none.
+  bool AllHold() const;
+};
+
+// Evaluates every condition, each kind into its own list.
+ConditionResults EvaluateConditions(const ObjectiveConditions& conditions);
+// The conditions of every line of an objective together. A line shown as an alternative is not treated as one:
+// every condition of every line must hold.
+ObjectiveConditions MergedConditions(const Objective& objective);
+// Whether the objective can be reached from the hero's state now.
+bool IsReachable(const Objective& objective);
+
+// One objective as a row of a window: its icon, its translated title and description, coloured by whether it has
+// been earned, and whether it can still be reached. The title's text and look are kept here for the row's text
+// view; the icon is tinted directly.
+class ObjectiveInitializer : public engine::Component {
+ public:
+  static void Describe(engine::TypeBuilder<ObjectiveInitializer>& type);
+
+  engine::Handle<engine::Image> ObjectiveIcon;
+  // What the row's title shows, in which colour, and whether it is struck through.
+  std::string ObjectiveName;
+  engine::Color ObjectiveNameColor{0, 0, 0, 1};
+  bool ObjectiveNameStruck = false;
+  // The translated description, which windows read.
+  std::string ObjectiveDescription;
+  // The results of the last evaluation.
+  ConditionResults Results;
+
+  const core::Objective* Objective() const { return _objective ? &*_objective : nullptr; }
+
+  // Shows the objective. With needCheck the title and icon are coloured by whether it is earned, and the title is
+  // struck through when `isNot` is set (the objective is one to avoid).
+  void ConfigureObjective(const core::Objective& obj, bool needCheck, bool isNot);
+  bool GetObjectivePossibility(const core::Objective& obj);
+  bool CheckCondition(const ObjectiveConditions& conditions);
+  void CalculateConditions(const ObjectiveConditions& conditions);
+  void ChangeLanguageEventHandler();
+
+ protected:
+  void Start() override;
+
+ private:
+  std::optional<core::Objective> _objective;
+  engine::Color _inactiveColor{0, 0, 0, 0.5F};
+  engine::Color _activeColor{0, 0, 0, 1};
+  engine::Color _iconInactiveColor{1, 1, 1, 0.5F};
+  engine::Color _iconActiveColor{1, 1, 1, 1};
+};
+
+}  // namespace core
