@@ -65,6 +65,8 @@ PQuorv& PQuorv::GetInstance() {
   return *TheRegistration().Instance;
 }
 
+PQuorv* PQuorv::Find() { return TheRegistration().Instance.TryGet(); }
+
 void PQuorv::NewInstance() {
   Registration& registration = TheRegistration();
   if (registration.Instance) {

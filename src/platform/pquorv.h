@@ -53,6 +53,8 @@ class PQuorv final : public engine::Component {
   static PQuorv& GetInstance();
   // Makes the facade unless there is one, with the plugin over the World's Java bridge.
   static void NewInstance();
+  // The facade, or nullptr before its first use; for those that must not make one, as when they go.
+  static PQuorv* Find();
 
   static void Describe(engine::TypeBuilder<PQuorv>& type);
 
