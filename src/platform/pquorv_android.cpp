@@ -22,7 +22,7 @@ JavaObject PQuorvAndroid::ClassOrNull(std::string_view name) {
 
 void PQuorvAndroid::CallStaticMethod(std::string_view methodName) {
   if (!_sdkPlatform) {
-    engine::LogInfo("sdkPlatform is null");
+    engine::LogWarning("sdkPlatform is null");
     return;
   }
   try {
@@ -34,7 +34,7 @@ void PQuorvAndroid::CallStaticMethod(std::string_view methodName) {
 
 void PQuorvAndroid::CallStaticWithParams(std::string_view methodName, std::vector<JavaValue> arguments) {
   if (!_sdkPlatform) {
-    engine::LogInfo("sdkPlatform is null");
+    engine::LogWarning("sdkPlatform is null");
     return;
   }
   try {
@@ -46,7 +46,7 @@ void PQuorvAndroid::CallStaticWithParams(std::string_view methodName, std::vecto
 
 bool PQuorvAndroid::CallStaticMethodWithReturnBool(std::string_view methodName) {
   if (!_sdkPlatform) {
-    engine::LogInfo("sdkPlatform is null");
+    engine::LogWarning("sdkPlatform is null");
     return false;
   }
   try {
@@ -59,7 +59,7 @@ bool PQuorvAndroid::CallStaticMethodWithReturnBool(std::string_view methodName) 
 
 JavaValue PQuorvAndroid::ObjectFromStaticCall(std::string_view methodName, std::span<const JavaValue> arguments) {
   if (!_sdkPlatform) {
-    engine::LogInfo("sdkPlatform is null");
+    engine::LogWarning("sdkPlatform is null");
     return {};
   }
   return _bridge.CallStatic(_sdkPlatform, methodName, arguments);
