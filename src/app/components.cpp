@@ -16,9 +16,20 @@
 #include "engine/media/audio_source.h"
 #include "engine/media/video_player.h"
 #include "engine/text/label.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_element.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/scrollbar.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/size_fitter.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text_field.h"
+#include "engine/ui/toggle.h"
 #include "engine/world/flow.h"
 #include "engine/world/object_builder.h"
 #include "save/choice_log.h"
@@ -56,6 +67,20 @@ void RegisterComponents() {
   // The saves.
   ComponentTypes::Register<save::SaveLoadManager>();
   ComponentTypes::Register<save::ChoiceLoggingSystem>();
+  ComponentTypes::Register<engine::Selectable>();
+  ComponentTypes::Register<engine::Button>();
+  ComponentTypes::Register<engine::Toggle>();
+  ComponentTypes::Register<engine::ToggleGroup>();
+  ComponentTypes::Register<engine::Slider>();
+  ComponentTypes::Register<engine::Scrollbar>();
+  ComponentTypes::Register<engine::ScrollView>();
+  ComponentTypes::Register<engine::Dropdown>();
+  ComponentTypes::Register<engine::TextField>();
+  ComponentTypes::Register<engine::HorizontalLayoutGroup>();
+  ComponentTypes::Register<engine::VerticalLayoutGroup>();
+  ComponentTypes::Register<engine::GridLayoutGroup>();
+  ComponentTypes::Register<engine::ContentSizeFitter>();
+  ComponentTypes::Register<engine::LayoutElement>();
 
   // The hero's state and the story's rules.
   ComponentTypes::Register<core::ParametersManager>();

@@ -25,9 +25,9 @@ struct TextBlockSpecialSceneries {
   // The block's events have run.
   bool IsShowed = false;
   bool TextBlockUseSFX = false;
-  engine::Asset<engine::SoundClip> TextBlock_SFX;  // NOLINT(readability-identifier-naming): the content's name
+  engine::Asset<engine::SoundClip> TextBlockSfx;
   bool TextBlockChangeSceneMusic = false;
-  engine::Asset<engine::SoundClip> TextBlock_Music;  // NOLINT(readability-identifier-naming): the content's name
+  engine::Asset<engine::SoundClip> TextBlockMusic;
   bool TextBlockChangePicture = false;
   engine::Asset<engine::Picture> ScenePicture;
   bool TextBlockContainAPoem = false;

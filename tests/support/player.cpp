@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/base/error.h"
+#include "engine/text/label.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/ui_system.h"
@@ -36,7 +37,18 @@ struct Registry {
 };
 
 Registry<TextReader>& TextReaders() {
+  // The engine's own label is read from the start; the game registers its other kinds of text.
   static Registry<TextReader> registry;
+  static const bool labels = [] {
+    registry.Entries[typeid(engine::Label)] = [](const engine::Component& component) -> std::optional<std::string> {
+      const auto* label = dynamic_cast<const engine::Label*>(&component);
+      if (label == nullptr) return std::nullopt;
+      // Working out the shown page lays the text out, which changes only what the label keeps for drawing.
+      return const_cast<engine::Label*>(label)->ShownText();
+    };
+    return true;
+  }();
+  (void)labels;
   return registry;
 }
 

@@ -110,12 +110,14 @@ bool KeyChapterParametersController::CheckStefanStatus() const {
 std::string KeyChapterParametersController::GetCharacterTrueName(CharacterList character) const {
   if (character == CharacterList::RobertVarnel || character == CharacterList::StefanElVarnel) {
     // A name that cannot be built this way (a missing term, an objective or character the state lacks) is still
-    // shown, by the rule of every other character.
+    // shown, by the rule of every other character and without the sword nobility.
     try {
       return SwordNobleName(character);
     } catch (const engine::Error& error) {
       engine::LogError("Отсутствует реплика с таким ключом!");
       engine::LogDebug("{}: {}", engine::EnumName(character), error.what());
+      // The mark of the sword nobility is never shown as it stands.
+      return FoldSpaces(ReplaceEl(GetNameByStatus(character), ""));
     }
   }
   return GetNameByStatus(character);
@@ -146,17 +148,23 @@ std::string KeyChapterParametersController::GetNameByStatus(CharacterList charac
 
 // ---- Objectives and game events
 
-void KeyChapterParametersController::LoadRegistries() {
+std::vector<Objective> KeyChapterParametersController::GetAllGameObjective() const {
   std::vector<Objective> objectives;
   for (const engine::Asset<Objective>& asset : LoadLabelled<Objective>(GetWorld(), "Objectives")) {
     objectives.push_back(*asset.Get());
   }
+  return objectives;
+}
+
+std::vector<GameEvent> KeyChapterParametersController::GetAllGameEvents() const {
   std::vector<GameEvent> events;
   for (const engine::Asset<GameEvent>& asset : LoadLabelled<GameEvent>(GetWorld(), "EventPopups")) {
     events.push_back(*asset.Get());
   }
-  SetRegistries(std::move(objectives), std::move(events));
+  return events;
 }
+
+void KeyChapterParametersController::LoadRegistries() { SetRegistries(GetAllGameObjective(), GetAllGameEvents()); }
 
 void KeyChapterParametersController::SetRegistries(std::vector<Objective> objectives, std::vector<GameEvent> events) {
   _allGameObjectives = std::move(objectives);

@@ -76,7 +76,10 @@ class KeyChapterParametersController : public engine::Component {
   const std::vector<Objective>& AllGameObjectives() const { return _allGameObjectives; }
   std::vector<GameEvent>& AllGameEvents() { return _allGameEvents; }
   const std::vector<GameEvent>& AllGameEvents() const { return _allGameEvents; }
-  // Fills the registries with copies of every objective and game-event asset of the content, replacing them.
+  // Copies of every objective asset under the label "Objectives", and of every game event under "EventPopups".
+  std::vector<Objective> GetAllGameObjective() const;
+  std::vector<GameEvent> GetAllGameEvents() const;
+  // Fills the registries with those copies, replacing them.
   void LoadRegistries();
   void SetRegistries(std::vector<Objective> objectives, std::vector<GameEvent> events);
 

@@ -56,6 +56,7 @@ bool IsReachable(const Objective& objective) { return EvaluateConditions(MergedC
 
 void ObjectiveInitializer::Describe(engine::TypeBuilder<ObjectiveInitializer>& type) {
   type.Field("ObjectiveIcon", &ObjectiveInitializer::ObjectiveIcon)
+      .Field("ObjectiveName", &ObjectiveInitializer::ObjectiveName)
       .Field("InactiveColor", &ObjectiveInitializer::_inactiveColor)
       .Field("ActiveColor", &ObjectiveInitializer::_activeColor)
       .Field("IconInactiveColor", &ObjectiveInitializer::_iconInactiveColor)
@@ -68,13 +69,24 @@ void ObjectiveInitializer::Start() {
 
 void ObjectiveInitializer::ConfigureObjective(const core::Objective& obj, bool needCheck, bool isNot) {
   _objective = obj;
-  if (engine::Image* icon = ObjectiveIcon.TryGet(); icon != nullptr && obj.Icon()) icon->SetPicture(obj.Icon());
-  ObjectiveName = Translate(GetWorld(), obj.TitleTerm());
+  _struck = needCheck && isNot;
+  engine::Image* icon = ObjectiveIcon.TryGet();
+  if (icon != nullptr && obj.Icon()) icon->SetPicture(obj.Icon());
+  ShowTitle();
   ObjectiveDescription = Translate(GetWorld(), obj.DescriptionTerm());
   if (!needCheck) return;
-  ObjectiveNameColor = obj.Unlocked() ? _activeColor : _inactiveColor;
-  ObjectiveNameStruck = isNot;
-  if (engine::Image* icon = ObjectiveIcon.TryGet()) icon->Tint = obj.Unlocked() ? _iconActiveColor : _iconInactiveColor;
+  if (engine::Label* name = ObjectiveName.TryGet()) {
+    name->Tint = obj.Unlocked() ? _activeColor : _inactiveColor;
+    name->UpperCase = true;
+  }
+  if (icon != nullptr) icon->Tint = obj.Unlocked() ? _iconActiveColor : _iconInactiveColor;
+}
+
+void ObjectiveInitializer::ShowTitle() {
+  engine::Label* name = ObjectiveName.TryGet();
+  if (name == nullptr || !_objective) return;
+  const std::string title = Translate(GetWorld(), _objective->TitleTerm());
+  name->Text = _struck ? "<s>" + title + "</s>" : title;
 }
 
 bool ObjectiveInitializer::GetObjectivePossibility(const core::Objective& obj) {
@@ -91,8 +103,6 @@ void ObjectiveInitializer::CalculateConditions(const ObjectiveConditions& condit
   Results = EvaluateConditions(conditions);
 }
 
-void ObjectiveInitializer::ChangeLanguageEventHandler() {
-  if (_objective) ObjectiveName = Translate(GetWorld(), _objective->TitleTerm());
-}
+void ObjectiveInitializer::ChangeLanguageEventHandler() { ShowTitle(); }
 
 }  // namespace core

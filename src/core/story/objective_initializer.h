@@ -5,6 +5,7 @@
 
 #include "core/story/objective.h"
 #include "engine/base/geometry.h"
+#include "engine/text/label.h"
 #include "engine/ui/image.h"
 #include "engine/world/component.h"
 
@@ -31,17 +32,13 @@ ObjectiveConditions MergedConditions(const Objective& objective);
 bool IsReachable(const Objective& objective);
 
 // One objective as a row of a window: its icon, its translated title and description, coloured by whether it has
-// been earned, and whether it can still be reached. The title's text and look are kept here for the row's text
-// view; the icon is tinted directly.
+// been earned, and whether it can still be reached.
 class ObjectiveInitializer : public engine::Component {
  public:
   static void Describe(engine::TypeBuilder<ObjectiveInitializer>& type);
 
   engine::Handle<engine::Image> ObjectiveIcon;
-  // What the row's title shows, in which colour, and whether it is struck through.
-  std::string ObjectiveName;
-  engine::Color ObjectiveNameColor{0, 0, 0, 1};
-  bool ObjectiveNameStruck = false;
+  engine::Handle<engine::Label> ObjectiveName;
   // The translated description, which windows read.
   std::string ObjectiveDescription;
   // The results of the last evaluation.
@@ -50,7 +47,7 @@ class ObjectiveInitializer : public engine::Component {
   const core::Objective* Objective() const { return _objective ? &*_objective : nullptr; }
 
   // Shows the objective. With needCheck the title and icon are coloured by whether it is earned, and the title is
-  // struck through when `isNot` is set (the objective is one to avoid).
+  // in capitals, struck through when `isNot` is set (the objective is one to avoid).
   void ConfigureObjective(const core::Objective& obj, bool needCheck, bool isNot);
   bool GetObjectivePossibility(const core::Objective& obj);
   bool CheckCondition(const ObjectiveConditions& conditions);
@@ -61,7 +58,10 @@ class ObjectiveInitializer : public engine::Component {
   void Start() override;
 
  private:
+  void ShowTitle();
+
   std::optional<core::Objective> _objective;
+  bool _struck = false;
   engine::Color _inactiveColor{0, 0, 0, 0.5F};
   engine::Color _activeColor{0, 0, 0, 1};
   engine::Color _iconInactiveColor{1, 1, 1, 0.5F};

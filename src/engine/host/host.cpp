@@ -74,6 +74,9 @@ Host::Host(World& world, HostOptions options)
     SDL_StopTextInput();
     SetWindowMode(_options.Mode, _options.Width, _options.Height);
   }
+  UiSystem& ui = UiSystem::Of(world);
+  ui.StartTextInput = [this](const Rect& where) { StartTextInput(where); };
+  ui.StopTextInput = [this] { StopTextInput(); };
   world.AddFrameStep(FramePhase::Input, [this] { PumpEvents(); });
   world.AddFrameStep(FramePhase::Layout, [this] {
     UiSystem& ui = UiSystem::Of(_world);
@@ -83,7 +86,12 @@ Host::Host(World& world, HostOptions options)
   world.AddFrameStep(FramePhase::Draw, [this] { Draw(); });
 }
 
-Host::~Host() = default;
+Host::~Host() {
+  // The World may outlive its host, as in tests; its text fields must not reach a host that is gone.
+  UiSystem& ui = UiSystem::Of(_world);
+  ui.StartTextInput = nullptr;
+  ui.StopTextInput = nullptr;
+}
 
 Vec2 Host::WindowSize() const {
   int width = 0;

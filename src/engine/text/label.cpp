@@ -101,4 +101,11 @@ void Label::Draw(DrawContext& context) {
   context.AddQuad(rect, local, raster.Image, {{0, 0}, {1, 1}}, kWhite.WithAlpha(Tint.A));
 }
 
+std::string Label::ShownText() {
+  const StyledText styled = ParseMarkup(Text, Markup);
+  if (!PageMode) return styled.ShownText();
+  const TextPage page = Layout().PageAt(Page);
+  return styled.ShownText(page.ShownBegin, page.ShownEnd);
+}
+
 }  // namespace engine

@@ -46,6 +46,8 @@ class Label : public Graphic, public ILayoutElement {
 
   int PageCount();
   bool Overflows();
+  // What a reader sees of it now: the shown characters, of the shown page in page mode, without the markup.
+  std::string ShownText();
   // Colours shown characters first..end-1 over the markup's colours, as a highlight does; cleared with the text's
   // next change or by ClearCharacterColors.
   void ColorCharacters(int first, int end, Color color);

@@ -233,10 +233,12 @@ std::size_t StyledText::ShownBefore(std::size_t byte) const {
   return static_cast<std::size_t>(std::lower_bound(Shown.begin(), Shown.end() - 1, byte) - Shown.begin());
 }
 
-std::string StyledText::ShownText() const {
+std::string StyledText::ShownText() const { return ShownText(0, Shown.empty() ? 0 : Shown.size() - 1); }
+
+std::string StyledText::ShownText(std::size_t first, std::size_t end) const {
   std::string shown;
-  shown.reserve(Text.size());
-  for (std::size_t i = 0; i + 1 < Shown.size(); ++i) {
+  end = std::min(end, Shown.empty() ? 0 : Shown.size() - 1);
+  for (std::size_t i = first; i < end; ++i) {
     std::size_t at = Shown[i];
     const std::size_t start = at;
     NextCodePoint(Text, at);

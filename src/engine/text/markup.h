@@ -58,8 +58,9 @@ struct StyledText {
 
   // How many shown characters lie before a byte offset of Text.
   std::size_t ShownBefore(std::size_t byte) const;
-  // The shown characters alone.
+  // The shown characters alone, all of them or those from the first to before the end.
   std::string ShownText() const;
+  std::string ShownText(std::size_t first, std::size_t end) const;
 };
 
 // With `markup` off the text is taken as it is, only made valid and joined for Korean.

@@ -6,6 +6,7 @@ namespace engine {
 
 void DrawContext::AddQuad(const RectTransform& rect, const Rect& local, const std::shared_ptr<const Pixels>& texture,
                           const Rect& uv, Color tint) {
+  tint = tint * StateTint;
   tint.A *= Alpha;
   // Window pixels grow downwards and texture rows too, so the rectangle's top (greatest y) meets the texture's top.
   const std::array<Vec2, 4> corners{ToWindow(rect, {local.Min.X, local.Max.Y}), ToWindow(rect, local.Max),

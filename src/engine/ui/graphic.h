@@ -19,6 +19,8 @@ struct DrawContext {
   float PixelsPerUnit = 1;
   float Alpha = 1;
   const Rect* Clip = nullptr;
+  // The drawn graphic's state tint, multiplied into every quad it adds.
+  Color StateTint = kWhite;
 
   // A quad over part of a rectangle's own space, with the part of the texture it shows.
   void AddQuad(const RectTransform& rect, const Rect& local, const std::shared_ptr<const Pixels>& texture,
@@ -40,6 +42,10 @@ class Graphic : public Component {
 
   // The rectangle of its object; every graphic's object has one.
   RectTransform& Transform() const;
+  // A second colour multiplied into Tint when drawing. Controls drive it to show their states (pressed, selected,
+  // disabled) so that the Tint content or code gave the graphic stays as written.
+  Color StateTint() const { return _stateTint; }
+  void SetStateTint(Color tint) { _stateTint = tint; }
   virtual void Draw(DrawContext& context) = 0;
 
  protected:
@@ -47,6 +53,7 @@ class Graphic : public Component {
 
  private:
   mutable RectTransform* _rect = nullptr;
+  Color _stateTint = kWhite;
 };
 
 }  // namespace engine

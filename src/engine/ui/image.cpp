@@ -20,9 +20,10 @@ void Image::Draw(DrawContext& context) {
   const RectTransform& rect = Transform();
   Rect area = rect.LocalRect();
   std::shared_ptr<const Pixels> pixels = _made;
-  if (!pixels && Source) pixels = Source->Decoded();
+  const Asset<Picture>& shown = _statePicture ? _statePicture : Source;
+  if (!pixels && shown) pixels = shown->Decoded();
   // A picture that is named but cannot be shown draws as nothing rather than as a block of colour.
-  if (!pixels && (Source || !Source.Key().empty())) return;
+  if (!pixels && (shown || !shown.Key().empty())) return;
   const Rect whole{{0, 0}, {1, 1}};
   if (!pixels) return context.AddQuad(rect, area, nullptr, whole, Tint);
 

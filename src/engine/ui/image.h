@@ -24,12 +24,17 @@ class Image : public Graphic {
   static void Describe(TypeBuilder<Image>& type);
 
   void SetPicture(Asset<Picture> picture) { Source = std::move(picture); }
+  // A picture shown in place of Source while set, as controls swap pictures to show their states; an empty one
+  // shows Source again.
+  void SetStatePicture(Asset<Picture> picture) { _statePicture = std::move(picture); }
+  const Asset<Picture>& StatePicture() const { return _statePicture; }
   // Shows pixels made in code, such as a video frame.
   void SetPixels(std::shared_ptr<const Pixels> pixels);
   void Draw(DrawContext& context) override;
 
  private:
   std::shared_ptr<const Pixels> _made;
+  Asset<Picture> _statePicture;
 };
 
 }  // namespace engine

@@ -14,7 +14,8 @@ struct ILayoutElement {
   virtual float PreferredSize(int /*axis*/) const { return 0; }
   // How much of the spare room it takes, relative to its siblings; 0 takes none.
   virtual float FlexibleSize(int /*axis*/) const { return 0; }
-  // When several components of one object give sizes, those of the highest priority count.
+  // When several components of one object give a size, those of the highest priority count; a size below 0 gives
+  // none, so that one component can override a single size of another.
   virtual int LayoutPriority() const { return 1; }
 };
 
@@ -23,6 +24,8 @@ struct ILayoutElement {
 struct ILayoutController {
   virtual ~ILayoutController() = default;
   virtual void SetLayout(int axis) = 0;
+  // One that sets its own object's size runs before those of the object that place its children.
+  virtual bool SizesItself() const { return false; }
 };
 
 // The sizes of an object, from its components that give them.

@@ -71,6 +71,8 @@ struct IScrollHandler {
 struct ISelectHandler {
   virtual ~ISelectHandler() = default;
   virtual void OnSelect() = 0;
+  // Whether it may take the selection now; the interface passes over one that may not, as a disabled control.
+  virtual bool CanSelect() const { return true; }
 };
 struct IDeselectHandler {
   virtual ~IDeselectHandler() = default;

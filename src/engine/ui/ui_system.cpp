@@ -3,6 +3,7 @@
 #include <SDL_keycode.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/ui/canvas.h"
@@ -65,25 +66,26 @@ void CalculateBottomUp(Object& object, int axis) {
 }  // namespace
 
 LayoutSizes SizesOf(const RectTransform& rect, int axis) {
-  LayoutSizes sizes;
-  int priority = -1;
+  // Each size is decided on its own: the components of the highest priority that give it (0 or more) count.
+  std::array<float, 3> sizes{0, 0, 0};
+  std::array<int, 3> priorities{-1, -1, -1};
   for (const auto& component : rect.GetObject().Components()) {
     if (!component->IsActiveAndEnabled()) continue;
     const auto* element = dynamic_cast<const ILayoutElement*>(component.get());
     if (element == nullptr) continue;
-    if (element->LayoutPriority() > priority) {
-      priority = element->LayoutPriority();
-      sizes = {};
-    } else if (element->LayoutPriority() < priority) {
-      continue;
+    const int priority = element->LayoutPriority();
+    const std::array<float, 3> given{element->MinSize(axis), element->PreferredSize(axis), element->FlexibleSize(axis)};
+    for (std::size_t i = 0; i < 3; ++i) {
+      if (given.at(i) < 0 || priority < priorities.at(i)) continue;
+      if (priority > priorities.at(i)) {
+        priorities.at(i) = priority;
+        sizes.at(i) = given.at(i);
+      } else {
+        sizes.at(i) = std::max(sizes.at(i), given.at(i));
+      }
     }
-    sizes.Min = std::max(sizes.Min, element->MinSize(axis));
-    sizes.Preferred = std::max(sizes.Preferred, element->PreferredSize(axis));
-    sizes.Flexible = std::max(sizes.Flexible, element->FlexibleSize(axis));
   }
-  if (priority < 0) sizes.Preferred = 0;
-  sizes.Preferred = std::max(sizes.Preferred, sizes.Min);
-  return sizes;
+  return {sizes[0], std::max(sizes[1], sizes[0]), sizes[2]};
 }
 
 UiSystem& UiSystem::Of(World& world) { return world.Statics<UiSystem>(); }
@@ -112,14 +114,24 @@ void UiSystem::Layout(World& world) {
     for (int axis = 0; axis < 2; ++axis) {
       CalculateBottomUp(top, axis);
       Place(top, whole, Affine{}, [axis](Object& object, RectTransform*) {
-        for (const auto& component : object.Components()) {
-          if (!component->IsActiveAndEnabled()) continue;
-          if (auto* controller = dynamic_cast<ILayoutController*>(component.get())) controller->SetLayout(axis);
+        for (const bool itself : {true, false}) {
+          for (const auto& component : object.Components()) {
+            if (!component->IsActiveAndEnabled()) continue;
+            auto* controller = dynamic_cast<ILayoutController*>(component.get());
+            if (controller != nullptr && controller->SizesItself() == itself) controller->SetLayout(axis);
+          }
         }
       });
     }
     Place(top, whole, Affine{}, [](Object&, RectTransform*) {});
   }
+}
+
+void UiSystem::PlaceNow(Object& object) {
+  const Object* parent = object.Parent();
+  const RectTransform* parentRect = parent != nullptr ? parent->GetComponent<RectTransform>() : nullptr;
+  if (parentRect == nullptr) return;
+  Place(object, parentRect->LocalRect(), parentRect->ToCanvas(), [](Object&, RectTransform*) {});
 }
 
 const DrawList& UiSystem::BuildDrawList(World& world) {
@@ -156,6 +168,7 @@ const DrawList& UiSystem::BuildDrawList(World& world) {
         if (graphic == nullptr || !graphic->IsActiveAndEnabled()) continue;
         context.Alpha = alpha;
         context.Clip = clip;
+        context.StateTint = graphic->StateTint();
         world.Guard(graphic->Path(), "drawing", [&] { graphic->Draw(context); });
         if (graphic->RaycastTarget && blocks)
           _hits.push_back({graphic, clip != nullptr, clip != nullptr ? *clip : Rect{}});
@@ -285,7 +298,10 @@ bool UiSystem::HandleInput(World& world, const InputEvent& event) {
       pointer.Pressed = pressed;
       pointer.ClickTarget = HandlerObject<IPointerClickHandler>(hit);
       pointer.DragTarget = HandlerObject<IDragHandler>(hit);
-      SetSelected(HandlerObject<ISelectHandler>(hit));
+      Object* selecting = nullptr;
+      if (const auto* select = FindHandler<ISelectHandler>(hit, &selecting); select != nullptr && !select->CanSelect())
+        selecting = nullptr;
+      SetSelected(selecting);
       if (auto* down = FindHandler<IPointerDownHandler>(hit)) down->OnPointerDown(MakeEvent(pointer, event, pressed));
       return hit != nullptr;
     }
@@ -359,6 +375,10 @@ bool UiSystem::HandleInput(World& world, const InputEvent& event) {
         case SDLK_KP_ENTER:
           Submit();
           return Selected() != nullptr;
+        case SDLK_ESCAPE:
+          if (FindHandler<ICancelHandler>(Selected()) == nullptr) return false;
+          Cancel();
+          return true;
         default:
           return false;
       }
@@ -371,6 +391,8 @@ bool UiSystem::HandleInput(World& world, const InputEvent& event) {
 void UiSystem::SetSelected(Object* object) {
   Object* old = _selected.TryGet();
   if (old == object) return;
+  if (object != nullptr && !object->IsActiveInHierarchy()) return;
+  if (const auto* select = FindHandler<ISelectHandler>(object); select != nullptr && !select->CanSelect()) return;
   _selected = object;
   if (old != nullptr) {
     if (auto* handler = FindHandler<IDeselectHandler>(old)) handler->OnDeselect();

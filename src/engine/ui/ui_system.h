@@ -32,6 +32,9 @@ class UiSystem {
 
   // Works out every rectangle; the layout step of each frame.
   void Layout(World& world);
+  // Places an object's rectangle and those under it at once, within its parent's last placement, for code that
+  // must know where new rectangles lie before the next layout step. Layout groups are not run.
+  static void PlaceNow(Object& object);
   // What the frame shows; also notes what can be hit, for the next events.
   const DrawList& BuildDrawList(World& world);
 
@@ -53,6 +56,8 @@ class UiSystem {
   Rect WindowRect(const Object& object) const;
 
   Object* Selected() const { return _selected.TryGet(); }
+  // Selects an object, or nothing; a hidden object, or one whose select handler may not take the selection, is
+  // refused.
   void SetSelected(Object* object);
   void Move(MoveDirection direction) const;
   void Submit() const;
@@ -61,6 +66,12 @@ class UiSystem {
   bool KeyboardNavigation = true;
   // How far a pressed pointer moves, in window pixels, before it drags.
   float DragThreshold = 10;
+
+  // The platform's text input, which a text field asks for while it is edited: the host sets these, so that the
+  // interface needs no window of its own. The rectangle is the field's, in window pixels, for the on-screen
+  // keyboard and the input method's window.
+  std::function<void(const Rect& where)> StartTextInput;
+  std::function<void()> StopTextInput;
 
  private:
   struct Hit {

@@ -40,7 +40,10 @@ class Event {
  public:
   std::vector<Binding> Bindings;
 
-  Connection AddListener(std::function<void(const Args&...)> listener) { return _listeners.Add(std::move(listener)); }
+  // The listener stays for as long as the connection is kept.
+  [[nodiscard]] Connection AddListener(std::function<void(const Args&...)> listener) {
+    return _listeners.Add(std::move(listener));
+  }
   void RemoveAllListeners() { _listeners.Clear(); }
   std::size_t ListenerCount() const { return Bindings.size() + _listeners.Count(); }
 

@@ -57,7 +57,7 @@ class ListenerList {
   ListenerList(const ListenerList&) = delete;
   ListenerList& operator=(const ListenerList&) = delete;
 
-  Connection Add(std::function<void(Args...)> callback) {
+  [[nodiscard]] Connection Add(std::function<void(Args...)> callback) {
     const std::uint64_t id = ++_state->LastId;
     _state->Listeners.push_back({id, std::make_shared<std::function<void(Args...)>>(std::move(callback))});
     return Connection([weak = std::weak_ptr<State>(_state), id] {
@@ -103,7 +103,7 @@ class Messenger {
   Messenger& operator=(const Messenger&) = delete;
 
   template <class... Args>
-  Connection Listen(const Message<Args...>& message, std::function<void(const Args&...)> callback) {
+  [[nodiscard]] Connection Listen(const Message<Args...>& message, std::function<void(const Args&...)> callback) {
     return Channel<Args...>(message.Name).Add(std::move(callback));
   }
 

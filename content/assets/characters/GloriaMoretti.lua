@@ -1,0 +1,8 @@
+return {
+  Name = "GloriaMoretti",
+  WhoIs = "None",
+  Estates = "CommonerWoman",
+  Description = "GloriaMoretti.Description",
+  Category = "Relations",
+  IsFamily = false,
+}

@@ -1,0 +1,8 @@
+return {
+  Name = "GregorVarnel",
+  WhoIs = "Grandfather",
+  Estates = "NobleMantle",
+  Description = "GregorVarnel.Description",
+  Category = "FamilyParameter",
+  IsFamily = true,
+}

@@ -1,0 +1,8 @@
+return {
+  Name = "Jeanne",
+  WhoIs = "None",
+  Estates = "CommonerWoman",
+  Description = "Jeanne.Description",
+  Category = "Relations",
+  IsFamily = false,
+}

@@ -1,0 +1,8 @@
+return {
+  Name = "LidiaVarnel",
+  WhoIs = "Mother",
+  Estates = "NobleMantleWoman",
+  Description = "LidiaVarnel.Description",
+  Category = "FamilyParameter",
+  IsFamily = true,
+}

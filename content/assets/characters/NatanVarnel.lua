@@ -1,0 +1,8 @@
+return {
+  Name = "NatanVarnel",
+  WhoIs = "Brother",
+  Estates = "NobleMantle",
+  Description = "NatanVarnel.Description",
+  Category = "FamilyParameter",
+  IsFamily = true,
+}

@@ -1,0 +1,8 @@
+return {
+  Name = "RobertVarnel",
+  WhoIs = "Father",
+  Estates = "NobleMantle",
+  Description = "RobertVarnel.Description",
+  Category = "FamilyParameter",
+  IsFamily = true,
+}

@@ -1,0 +1,8 @@
+return {
+  Name = "StefanElVarnel",
+  WhoIs = "Brother",
+  Estates = "NobleMantle",
+  Description = "StefanElVarnel.Description",
+  Category = "FamilyParameter",
+  IsFamily = true,
+}

@@ -1,0 +1,8 @@
+return {
+  Name = "Tommas",
+  WhoIs = "None",
+  Estates = "Commoner",
+  Description = "Tommas.Description",
+  Category = "Relations",
+  IsFamily = false,
+}

@@ -1,0 +1,5 @@
+return {
+  Category = "Family",
+  IsDeath = true,
+  Chapter = 1,
+}

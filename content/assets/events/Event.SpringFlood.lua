@@ -1,0 +1,5 @@
+return {
+  Category = "Person",
+  IsDeath = false,
+  Chapter = 1,
+}

@@ -1,0 +1,12 @@
+return {
+  Name = "ActivityObjective",
+  Chapter = 1,
+  Category = "Person",
+  Order = 3,
+  Condition = {
+    {
+      Operand1 = "Activity", Operator = ">=", Operand2 = "4", NeedOperandTranslate = true,
+      RealCondition = { ByParameters = { { ParamName = "Activity", Operations = "MoreEqual", SecondValue = 4 } } },
+    },
+  },
+}

@@ -1,0 +1,12 @@
+return {
+  Name = "CuriosityObjective",
+  Chapter = 1,
+  Category = "Person",
+  Order = 2,
+  Condition = {
+    {
+      Operand1 = "Curiosity", Operator = ">=", Operand2 = "4", NeedOperandTranslate = true,
+      RealCondition = { ByParameters = { { ParamName = "Curiosity", Operations = "MoreEqual", SecondValue = 4 } } },
+    },
+  },
+}

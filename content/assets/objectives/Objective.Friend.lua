@@ -1,0 +1,12 @@
+return {
+  Name = "Friend",
+  Chapter = 1,
+  Category = "Person",
+  Order = 1,
+  Condition = {
+    {
+      Operand1 = "Tommas", Operator = ">=", Operand2 = "4", NeedOperandTranslate = true,
+      RealCondition = { ByRelations = { { Character = "Tommas", Operations = "MoreEqual", Value = 4 } } },
+    },
+  },
+}

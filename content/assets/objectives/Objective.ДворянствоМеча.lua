@@ -1,0 +1,6 @@
+return {
+  Name = "ДворянствоМеча",
+  Chapter = 4,
+  Category = "Family",
+  Order = 1,
+}

@@ -1,0 +1,6 @@
+return {
+  Name = "ИстиннаяСмерть",
+  Chapter = 1,
+  Category = "Final",
+  Order = 1,
+}

@@ -1,0 +1,12 @@
+-- A childhood skill.
+return {
+  ParameterName = "Activity",
+  ParameterCategory = "CharacterParameter",
+  MinValue = 0,
+  MaxValue = 5,
+  Scales = {
+    { Name = "Quiet", MinValue = 0, MaxValue = 1 },
+    { Name = "Lively", MinValue = 2, MaxValue = 3 },
+    { Name = "Tireless", MinValue = 4, MaxValue = 5 },
+  },
+}

@@ -1,0 +1,12 @@
+-- The strength under arms.
+return {
+  ParameterName = "Army",
+  ParameterCategory = "WarParameter",
+  MinValue = 0,
+  MaxValue = 10,
+  Scales = {
+    { Name = "Scattered", MinValue = 0, MaxValue = 3 },
+    { Name = "Mustered", MinValue = 4, MaxValue = 7 },
+    { Name = "Formidable", MinValue = 8, MaxValue = 10 },
+  },
+}

@@ -1,0 +1,12 @@
+-- A childhood skill.
+return {
+  ParameterName = "Curiosity",
+  ParameterCategory = "CharacterParameter",
+  MinValue = 0,
+  MaxValue = 5,
+  Scales = {
+    { Name = "Indifferent", MinValue = 0, MaxValue = 1 },
+    { Name = "Inquisitive", MinValue = 2, MaxValue = 3 },
+    { Name = "Insatiable", MinValue = 4, MaxValue = 5 },
+  },
+}

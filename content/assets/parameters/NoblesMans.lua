@@ -1,0 +1,12 @@
+-- The nobles' support for the hero's side.
+return {
+  ParameterName = "NoblesMans",
+  ParameterCategory = "Insurrection",
+  MinValue = 0,
+  MaxValue = 10,
+  Scales = {
+    { Name = "Indifferent", MinValue = 0, MaxValue = 3 },
+    { Name = "Sympathetic", MinValue = 4, MaxValue = 7 },
+    { Name = "Behind you", MinValue = 8, MaxValue = 10 },
+  },
+}

@@ -1,0 +1,12 @@
+-- A youth skill: liveliness and spirituality.
+return {
+  ParameterName = "Preaching",
+  ParameterCategory = "CharacterParameter",
+  MinValue = 0,
+  MaxValue = 10,
+  Scales = {
+    { Name = "Mumbling", MinValue = 0, MaxValue = 3 },
+    { Name = "Stirring", MinValue = 4, MaxValue = 7 },
+    { Name = "Spellbinding", MinValue = 8, MaxValue = 10 },
+  },
+}

@@ -1,0 +1,12 @@
+-- How the Empire bears the new faith.
+return {
+  ParameterName = "Tolerance",
+  ParameterCategory = "EmpireParameter",
+  MinValue = 0,
+  MaxValue = 10,
+  Scales = {
+    { Name = "Intolerant", MinValue = 0, MaxValue = 3 },
+    { Name = "Wary", MinValue = 4, MaxValue = 7 },
+    { Name = "Open", MinValue = 8, MaxValue = 10 },
+  },
+}

@@ -1,0 +1,12 @@
+-- A youth skill: liveliness and discipline.
+return {
+  ParameterName = "Valor",
+  ParameterCategory = "CharacterParameter",
+  MinValue = 0,
+  MaxValue = 10,
+  Scales = {
+    { Name = "Timid", MinValue = 0, MaxValue = 3 },
+    { Name = "Brave", MinValue = 4, MaxValue = 7 },
+    { Name = "Fearless", MinValue = 8, MaxValue = 10 },
+  },
+}
