@@ -163,8 +163,6 @@ std::string BoxText(const JavaValue& value) {
           return "object";
         } else if constexpr (std::is_same_v<T, bool>) {
           return held ? "true" : "false";
-        } else if constexpr (std::is_same_v<T, std::int8_t>) {
-          return TextForm(SdkValue(held));
         } else {
           return TextForm(SdkValue(held));
         }
@@ -286,7 +284,7 @@ struct DesktopJavaBridge::State {
 
 void DesktopJavaBridge::State::DefineJavaLanguage() {
   // Boxes of the primitives, made by valueOf.
-  const auto box = [this]<class T>(std::string name, std::type_identity<T> /*kind*/) {
+  const auto box = [this]<class T>(const std::string& name, std::type_identity<T> /*kind*/) {
     DesktopClass& type = Define(name);
     type.StaticMethods["valueOf"] = [this, name](Arguments arguments) -> JavaValue {
       ExpectCount(arguments, 1, "valueOf");
@@ -588,7 +586,7 @@ JavaValue DesktopJavaBridge::Call(const JavaObject& object, const JavaMethod& me
 }
 
 JavaObject DesktopJavaBridge::MakeRunnable(std::function<void()> task) {
-  const JavaObject runnable = _state->Instance("org.vostel.bridge.NativeRunnable");
+  JavaObject runnable = _state->Instance("org.vostel.bridge.NativeRunnable");
   InstanceOf(runnable).Task = std::move(task);
   return runnable;
 }

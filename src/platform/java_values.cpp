@@ -14,6 +14,8 @@ template <class... F>
 struct Overloaded : F... {
   using F::operator()...;
 };
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
 
 std::string CharacterText(char32_t character) {
   std::string text;
@@ -148,13 +150,13 @@ JavaValue JavaValues::ToJavaValue(const SdkValue& value) {
 }
 
 JavaObject JavaValues::ConvertDictionaryToMap(const TextMap& map) {
-  const JavaObject result = NewMap();
+  JavaObject result = NewMap();
   for (const auto& [key, value] : map) Put(result, key, value);
   return result;
 }
 
 JavaObject JavaValues::ConvertDictionaryToMap(const SdkValue::Map& map) {
-  const JavaObject result = NewMap();
+  JavaObject result = NewMap();
   for (const auto& [key, value] : map) Put(result, key, ToJavaValue(value));
   return result;
 }

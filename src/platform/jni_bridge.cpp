@@ -485,6 +485,14 @@ JniBridge::JniBridge(JavaVM* machine) : _state(std::make_shared<State>()) {
 }
 
 JniBridge::~JniBridge() {
+  try {
+    Release();
+  } catch (const std::exception& error) {
+    engine::LogError("The Java bridge cannot let go of its references: {}", error.what());
+  }
+}
+
+void JniBridge::Release() {
   ProcessSide& side = TheProcess();
   {
     const std::scoped_lock lock(side.Mutex);

@@ -39,6 +39,7 @@ class JniBridge final : public JavaBridge {
   using JavaBridge::CallStatic;
 
  private:
+  void Release();
   struct State;
   std::shared_ptr<State> _state;
 };

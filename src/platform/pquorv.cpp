@@ -118,24 +118,24 @@ void PQuorv::ErrorHandle(const std::string& errorMessage) {
   MessageShow(text);
 }
 
-void PQuorv::OnInitializeResult(const std::string& jsonResult) {
+void PQuorv::OnInitializeResult(const std::string& jsonResult) const {
   RaiseResult(InitializeEvent, jsonResult, "Callback error. ResultOfInitialize is null", "InitResult is null");
 }
-void PQuorv::OnAuthorizeResult(const std::string& jsonResult) {
+void PQuorv::OnAuthorizeResult(const std::string& jsonResult) const {
   RaiseResult(AuthorizeResultEvent, jsonResult, "Callback error. ResultAuthorize is null", "AuthorizeResult is null");
 }
-void PQuorv::OnGetSocialFriendsResult(const std::string& jsonResult) {
+void PQuorv::OnGetSocialFriendsResult(const std::string& jsonResult) const {
   RaiseResult(SocialFriendsEvent, jsonResult, "Callback error. ResultOfSocialFriends is null",
               "FriendsContainer is null");
 }
-void PQuorv::OnInviteResult(const std::string& jsonResult) {
+void PQuorv::OnInviteResult(const std::string& jsonResult) const {
   RaiseResult(InviteEvent, jsonResult, "Callback error. ResultOfInvite is null", "InviteResult is null");
 }
-void PQuorv::OnGetAccountResult(const std::string& jsonResult) {
+void PQuorv::OnGetAccountResult(const std::string& jsonResult) const {
   RaiseResult(GetAccountEvent, jsonResult, "Callback error. GetAccountEvent is null", "AccountResult is null");
 }
 
-void PQuorv::OnMessageReceived(const std::string& jsonMessage) {
+void PQuorv::OnMessageReceived(const std::string& jsonMessage) const {
   if (!MessageReceivedEvent.HasSubscribers()) {
     engine::LogInfo("Callback error. MessageReceived is null");
     return;
@@ -145,7 +145,7 @@ void PQuorv::OnMessageReceived(const std::string& jsonMessage) {
   }
 }
 
-void PQuorv::OnLogout() {
+void PQuorv::OnLogout() const {
   if (!LogoutEvent.HasSubscribers()) {
     engine::LogInfo("Callback error. LogoutHandler is null");
     return;
@@ -172,7 +172,7 @@ void PQuorv::OnRewardedInviteLinkRecipient(const std::string& jsonResult) {
               });
 }
 
-void PQuorv::OnAnalyticsConversionData(const std::string& jsonResult) {
+void PQuorv::OnAnalyticsConversionData(const std::string& jsonResult) const {
   if (!AnalyticsConversionDataEvent.HasSubscribers()) {
     engine::LogInfo("Callback error. AnalyticsConversionDataHandler is null");
     return;
@@ -181,22 +181,22 @@ void PQuorv::OnAnalyticsConversionData(const std::string& jsonResult) {
   AnalyticsConversionDataEvent.Raise(data ? &*data : nullptr);
 }
 
-void PQuorv::OnRewardedInterstitialAdShowed(const std::string& json) {
+void PQuorv::OnRewardedInterstitialAdShowed(const std::string& json) const {
   RaiseAdvert(OnRewardedInterstitialAdShowedEvent, json);
 }
-void PQuorv::OnRewardedInterstitialAdLoaded(const std::string& json) {
+void PQuorv::OnRewardedInterstitialAdLoaded(const std::string& json) const {
   RaiseAdvert(OnRewardedInterstitialAdLoadedEvent, json);
 }
-void PQuorv::OnInterstitialAdShowed(const std::string& json) { RaiseAdvert(OnInterstitialAdShowedEvent, json); }
-void PQuorv::OnInterstitialAdLoaded(const std::string& json) { RaiseAdvert(OnInterstitialAdLoadedEvent, json); }
-void PQuorv::OnBannerAdLoaded(const std::string& json) { RaiseAdvert(OnBannerAdLoadedEvent, json); }
-void PQuorv::OnBannerAdShowed(const std::string& json) { RaiseAdvert(OnBannerAdShowedEvent, json); }
-void PQuorv::OnAppOpenAdShowed(const std::string& json) { RaiseAdvert(OnAppOpenAdShowedEvent, json); }
-void PQuorv::OnAppOpenAdLoaded(const std::string& json) { RaiseAdvert(OnAppOpenAdLoadedEvent, json); }
-void PQuorv::OnRewardedAdLoaded(const std::string& json) { RaiseAdvert(OnRewardedAdLoadedEvent, json); }
-void PQuorv::OnRewardedAdShowed(const std::string& json) { RaiseAdvert(OnRewardedAdShowedEvent, json); }
+void PQuorv::OnInterstitialAdShowed(const std::string& json) const { RaiseAdvert(OnInterstitialAdShowedEvent, json); }
+void PQuorv::OnInterstitialAdLoaded(const std::string& json) const { RaiseAdvert(OnInterstitialAdLoadedEvent, json); }
+void PQuorv::OnBannerAdLoaded(const std::string& json) const { RaiseAdvert(OnBannerAdLoadedEvent, json); }
+void PQuorv::OnBannerAdShowed(const std::string& json) const { RaiseAdvert(OnBannerAdShowedEvent, json); }
+void PQuorv::OnAppOpenAdShowed(const std::string& json) const { RaiseAdvert(OnAppOpenAdShowedEvent, json); }
+void PQuorv::OnAppOpenAdLoaded(const std::string& json) const { RaiseAdvert(OnAppOpenAdLoadedEvent, json); }
+void PQuorv::OnRewardedAdLoaded(const std::string& json) const { RaiseAdvert(OnRewardedAdLoadedEvent, json); }
+void PQuorv::OnRewardedAdShowed(const std::string& json) const { RaiseAdvert(OnRewardedAdShowedEvent, json); }
 
-void PQuorv::OnInitializationComplete(const std::string& /*json*/) {
+void PQuorv::OnInitializationComplete(const std::string& /*json*/) const {
   if (OnInitializationCompleteEvent.HasSubscribers()) OnInitializationCompleteEvent.Raise();
 }
 

@@ -136,28 +136,28 @@ class PQuorv final : public engine::Component {
   SdkPlugin* Plugin() const { return _sdkPlugin.get(); }
 
   // ---- Callbacks from the Java side, each with one JSON text
-  void OnInitializeResult(const std::string& jsonResult);
-  void OnAuthorizeResult(const std::string& jsonResult);
-  void OnGetSocialFriendsResult(const std::string& jsonResult);
-  void OnInviteResult(const std::string& jsonResult);
-  void OnGetAccountResult(const std::string& jsonResult);
-  void OnMessageReceived(const std::string& jsonMessage);
-  void OnLogout();
+  void OnInitializeResult(const std::string& jsonResult) const;
+  void OnAuthorizeResult(const std::string& jsonResult) const;
+  void OnGetSocialFriendsResult(const std::string& jsonResult) const;
+  void OnInviteResult(const std::string& jsonResult) const;
+  void OnGetAccountResult(const std::string& jsonResult) const;
+  void OnMessageReceived(const std::string& jsonMessage) const;
+  void OnLogout() const;
   void OnRewardedInvite(const std::string& jsonResult);
   void OnRewardedInviteLinkSender(const std::string& jsonResult);
   void OnRewardedInviteLinkRecipient(const std::string& jsonResult);
-  void OnAnalyticsConversionData(const std::string& jsonResult);
-  void OnRewardedInterstitialAdShowed(const std::string& json);
-  void OnRewardedInterstitialAdLoaded(const std::string& json);
-  void OnInterstitialAdShowed(const std::string& json);
-  void OnInterstitialAdLoaded(const std::string& json);
-  void OnBannerAdLoaded(const std::string& json);
-  void OnBannerAdShowed(const std::string& json);
-  void OnAppOpenAdShowed(const std::string& json);
-  void OnAppOpenAdLoaded(const std::string& json);
-  void OnRewardedAdLoaded(const std::string& json);
-  void OnRewardedAdShowed(const std::string& json);
-  void OnInitializationComplete(const std::string& json);
+  void OnAnalyticsConversionData(const std::string& jsonResult) const;
+  void OnRewardedInterstitialAdShowed(const std::string& json) const;
+  void OnRewardedInterstitialAdLoaded(const std::string& json) const;
+  void OnInterstitialAdShowed(const std::string& json) const;
+  void OnInterstitialAdLoaded(const std::string& json) const;
+  void OnBannerAdLoaded(const std::string& json) const;
+  void OnBannerAdShowed(const std::string& json) const;
+  void OnAppOpenAdShowed(const std::string& json) const;
+  void OnAppOpenAdLoaded(const std::string& json) const;
+  void OnRewardedAdLoaded(const std::string& json) const;
+  void OnRewardedAdShowed(const std::string& json) const;
+  void OnInitializationComplete(const std::string& json) const;
 
  private:
   template <class R, class... P, class... A>

@@ -8,7 +8,7 @@ std::string TextForm(const TextMap& map) {
   std::string text = "{";
   for (const auto& [key, value] : map) {
     if (text.size() > 1) text += ", ";
-    text += key + "=" + value;
+    text.append(key).append("=").append(value);
   }
   return text + "}";
 }

@@ -17,6 +17,9 @@ namespace platform {
 // failure by a non-empty error text (`error_message`, or `error` for the adverts), and may carry a success flag
 // beside it, so callers look at both.
 
+// The fields carry the SDK's own key names, which the one description reads and writes.
+// NOLINTBEGIN(readability-identifier-naming)
+
 // ---- Account and sign-in
 
 struct InitResult {
@@ -190,6 +193,8 @@ struct PlatformQuorvToken {
   std::string provider;
   bool isGuest = false;
 };
+
+// NOLINTEND(readability-identifier-naming)
 
 // Whether a result's error text reports a failure: an absent text and an empty one both mean none.
 inline bool IsFailure(std::string_view error) { return !error.empty(); }

@@ -31,8 +31,11 @@ struct SdkValue {
                             Map, AnyMap, List, Other>;
 
   SdkValue() = default;
+  // The kinds that Data holds; never an SdkValue itself, whose own copies and moves stay.
   template <class T>
-  requires std::is_constructible_v<Data, T> SdkValue(T&& value) : Value(std::forward<T>(value)) {}
+  requires(!std::is_same_v<std::remove_cvref_t<T>, SdkValue> && std::is_constructible_v<Data, T>)
+      SdkValue(T&& value)  // NOLINT(bugprone-forwarding-reference-overload): constrained as said
+      : Value(std::forward<T>(value)) {}
   SdkValue(const char* text) : Value(std::string(text)) {}
 
   Data Value;

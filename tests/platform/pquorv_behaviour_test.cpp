@@ -125,7 +125,7 @@ TEST_F(PQuorvBehaviourTest, ASignInIsLoggedWithoutItsTokenAndAFailureIsHandled) 
 
 TEST_F(PQuorvBehaviourTest, AdvertHandlersTellFailureFromSuccessAndPassOverNoRecord) {
   struct Case {
-    void (PQuorv::*Callback)(const std::string&);
+    void (PQuorv::*Callback)(const std::string&) const;
     const char* Prefix;
     const char* Success;
   };

@@ -64,7 +64,7 @@ TEST_F(PQuorvTest, OneFacadeOnOneObjectThatOutlivesTheScenes) {
 // The five result callbacks: the line each leaves without a subscriber, and the error each substitutes for a text
 // that holds no record.
 struct ResultCase {
-  void (PQuorv::*Callback)(const std::string&);
+  void (PQuorv::*Callback)(const std::string&) const;
   const char* MissingHandler;
   const char* Substitute;
   const char* Heard;
