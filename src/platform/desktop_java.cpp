@@ -678,7 +678,10 @@ void DesktopJavaBridge::DrawDialogs() {
                                         ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoCollapse;
     if (ImGui::Begin(id.c_str(), nullptr, kFlags)) {
       if (dialog.DialogKind == DesktopDialog::Kind::Message) {
-        ImGui::TextWrapped("%s", dialog.Message.c_str());
+        // A line grows to half the window before it wraps, as a phone's dialog does.
+        ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + io.DisplaySize.x * 0.5F);
+        ImGui::TextUnformatted(dialog.Message.c_str());
+        ImGui::PopTextWrapPos();
       } else {
         ImGui::TextUnformatted(signedIn ? "Signed in as a guest." : "Not signed in.");
         ImGui::Spacing();
