@@ -337,10 +337,14 @@ void PQuorvBehaviour::Draw() {
   for (const OverlayLine& line : OverlayLines()) {
     ImGui::TextColored(ImVec4(1, 0, 0, 1), "%s", line.Text.c_str());
   }
-  for (std::size_t i = 0; i < std::size(kButtons); ++i) {
-    if (i % 3 != 0) ImGui::SameLine();
-    if (ImGui::Button(kButtons[i].Label)) (this->*kButtons[i].Press)();
+  // Three buttons a row; a press is carried out after the rows are drawn.
+  void (PQuorvBehaviour::*pressed)() = nullptr;
+  int column = 0;
+  for (const Button& button : kButtons) {
+    if (column++ % 3 != 0) ImGui::SameLine();
+    if (ImGui::Button(button.Label)) pressed = button.Press;
   }
+  if (pressed != nullptr) (this->*pressed)();
   std::array<char, 128> text{};
   std::copy_n(_eventName.begin(), std::min(_eventName.size(), text.size() - 1), text.begin());
   if (ImGui::InputText("Event", text.data(), text.size())) _eventName = text.data();
