@@ -4,6 +4,8 @@
 find_package(Java REQUIRED COMPONENTS Development)
 find_package(JNI REQUIRED COMPONENTS JVM)
 include(UseJava)
+# Classes that any Java machine from 11 on loads, whichever compiler the build found.
+set(CMAKE_JAVA_COMPILE_FLAGS --release 11)
 
 file(GLOB_RECURSE bridge_java CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/platform/java/*.java")
 file(GLOB_RECURSE stand_in_java CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/platform/java/*.java")
