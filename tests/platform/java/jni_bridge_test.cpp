@@ -4,6 +4,7 @@
 
 #include <map>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/text/utf.h"
 #include "platform/java_values.h"
@@ -202,6 +203,22 @@ TEST_F(JniBridgeTest, AJavaExceptionIsLoggedAndTheGameGoesOn) {
   EXPECT_THAT(Calls(), ElementsAre("applicationInvite", "showProfile"));
   EXPECT_THROW(bridge->FindClass("com.platformquorv.NoSuchClass"), JavaError);
   EXPECT_THROW(bridge->CallStatic(sdk, "authorize", std::vector<JavaValue>{std::int32_t{1}}), JavaError);
+}
+
+TEST_F(JniBridgeTest, AThreadOfTheGamesOwnMayCallJavaAndGoesAgain) {
+  std::string answer;
+  std::thread worker([&] {
+    const JavaValue arguments[] = {std::string("Añ") + testing::kClef};
+    answer = JavaAs<std::string>(bridge->CallStatic(bridge->FindClass("java.lang.String"), "valueOf", arguments));
+  });
+  worker.join();
+  EXPECT_EQ(answer, std::string("Añ") + testing::kClef);
+  const JavaValue threads = Static("java.lang.Thread", "activeCount");
+  JavaValue during;
+  std::thread again([&] { during = bridge->CallStatic(bridge->FindClass("java.lang.Thread"), "activeCount"); });
+  again.join();
+  EXPECT_EQ(JavaAs<std::int32_t>(during), JavaAs<std::int32_t>(threads) + 1) << "attached while it calls";
+  EXPECT_EQ(Static("java.lang.Thread", "activeCount"), threads) << "the thread was let go when it ended";
 }
 
 TEST_F(JniBridgeTest, MessagesAreShownOnTheInterfaceThreadWithoutTheGameWaiting) {
