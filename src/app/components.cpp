@@ -32,6 +32,11 @@
 #include "engine/ui/toggle.h"
 #include "engine/world/flow.h"
 #include "engine/world/object_builder.h"
+#include "platform/platform_managers.h"
+#include "platform/pquorv.h"
+#include "platform/pquorv_behaviour.h"
+#include "platform/pquorv_main_menu.h"
+#include "platform/pquorv_service.h"
 #include "save/choice_log.h"
 #include "save/save_load_manager.h"
 
@@ -81,6 +86,18 @@ void RegisterComponents() {
   // The saves.
   ComponentTypes::Register<save::SaveLoadManager>();
   ComponentTypes::Register<save::ChoiceLoggingSystem>();
+
+  // The platform's services: the SDK's facade, its start-up and account service, the profile button, the SDK's demo
+  // panel, and the framework's platform layer.
+  ComponentTypes::Register<platform::PQuorv>();
+  ComponentTypes::Register<platform::PQuorvBoot>();
+  ComponentTypes::Register<platform::PQuorvService>();
+  ComponentTypes::Register<platform::PQuorvMainMenu>();
+  ComponentTypes::Register<platform::PQuorvBehaviour>();
+  ComponentTypes::Register<platform::TirelPlatformManager>();
+  ComponentTypes::Register<platform::Achievements>();
+  ComponentTypes::Register<platform::AchievementsBlocker>();
+  ComponentTypes::Register<platform::XboxAccountPickerHelper>();
 
   // The hero's state and the story's rules.
   ComponentTypes::Register<core::ParametersManager>();

@@ -6,6 +6,9 @@
 #include "core/managers/sound_manager.h"
 #include "core/ui/ui_manager.h"
 #include "engine/base/clock.h"
+#include "platform/platform_managers.h"
+#include "platform/pquorv.h"
+#include "platform/pquorv_service.h"
 #include "save/save_load_manager.h"
 #include "support/folders.h"
 #include "support/log_capture.h"
@@ -43,6 +46,9 @@ TEST(BootScene, BringsUpTheManagersThatOutliveIt) {
   EXPECT_NE(save::SaveLoadManager::Instance(), nullptr);
   EXPECT_NE(game.World().FindWithTag("DovezuriDariVezevez"), nullptr);
   EXPECT_TRUE(game.Store().HasKey("GameSettings"));
+  EXPECT_TRUE(platform::PQuorvService::Exists());
+  EXPECT_TRUE(platform::PQuorvService::Instance().IsInitialized());
+  EXPECT_NE(platform::TirelPlatformManager::Instance(), nullptr);
 
   game.World().UnloadSceneAsync("Boot");
   for (int frame = 0; frame < 2; ++frame) {
@@ -51,6 +57,10 @@ TEST(BootScene, BringsUpTheManagersThatOutliveIt) {
   }
   EXPECT_EQ(core::GameManager::Instance(), manager);
   EXPECT_NE(game.World().FindWithTag("DovezuriDariVezevez"), nullptr);
+  // The desktop's SDK has answered: the player is signed in as a guest.
+  EXPECT_TRUE(platform::PQuorvService::Exists());
+  EXPECT_FALSE(platform::PQuorvService::Instance().IsUserAuthorized());
+  EXPECT_TRUE(platform::PQuorv::GetInstance().GetToken().has_value());
   EXPECT_THAT(errors.Lines(), ::testing::Each(::testing::HasSubstr("There are no default")));
 }
 

@@ -16,6 +16,9 @@ return {
   Object { name = "ParametersManager", components = { ParametersManager {} } },
   Object { name = "SaveLoadManager", components = { SaveLoadManager {} } },
   Object { name = "ChoiceLog", components = { ChoiceLoggingSystem {} } },
+  -- Starts the publisher's SDK once a run; the account service it makes outlives the scene.
+  Object { name = "PlatformStart", components = { PQuorvBoot {} } },
+  Object { name = "PlatformManager", components = { TirelPlatformManager {} } },
   Object {
     name = "FlowMachine",
     components = { FlowMachineBehavior { DovezuriDariVezevez = "screens/system/Flow", Container = "." } },
