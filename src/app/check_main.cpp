@@ -14,6 +14,8 @@
 #include "engine/content/content_files.h"
 #include "engine/content/lua_content.h"
 #include "engine/world/content_check.h"
+#include "input/context_settings.h"
+#include "input/input_package.h"
 
 namespace {
 
@@ -53,6 +55,10 @@ int main(int argc, char** argv) {
     AddAssetKind<core::ParametersDefault>(check, assets, "assets/defaults/ParametersDefault.lua");
     AddAssetKind<core::RelationsDefault>(check, assets, "assets/defaults/RelationsDefault.lua");
     AddAssetKind<core::KeyChapterParametersDefault>(check, assets, "assets/defaults/KeyChapterParametersDefault.lua");
+    AddAssetKind<input::TirelContextSettings>(check, assets, "assets/input/navigation_contexts.lua");
+    check.AddRecordKind("assets/input/input_map.lua", [](const engine::Value& record, engine::ReadContext& context) {
+      engine::InputMap::Read(record, context);
+    });
     const auto faults = check.Run();
     for (const std::string& fault : faults) std::fprintf(stderr, "%s\n", fault.c_str());
     if (!faults.empty()) {

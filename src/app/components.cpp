@@ -32,6 +32,13 @@
 #include "engine/ui/toggle.h"
 #include "engine/world/flow.h"
 #include "engine/world/object_builder.h"
+#include "input/builders.h"
+#include "input/context_keeper.h"
+#include "input/control_items.h"
+#include "input/cursor_selection.h"
+#include "input/gamepad_disconnected.h"
+#include "input/input_modes.h"
+#include "input/tirel_input_manager.h"
 #include "platform/platform_managers.h"
 #include "platform/pquorv.h"
 #include "platform/pquorv_behaviour.h"
@@ -110,6 +117,29 @@ void RegisterComponents() {
   ComponentTypes::Register<core::ObjectiveInitializer>();
   ComponentTypes::Register<core::SceneConditionsCollector>();
   ComponentTypes::Register<core::FinalsScenesConditionsHelper>();
+
+  // Keyboard and gamepad navigation.
+  ComponentTypes::Register<input::TirelInputManager>();
+  ComponentTypes::Register<input::TirelControlItem>();
+  ComponentTypes::Register<input::TirelGenericControlItem>();
+  ComponentTypes::Register<input::TirelHotkeyItem>();
+  ComponentTypes::Register<input::TirelScrollRectItem>();
+  ComponentTypes::Register<input::TirelButtonIcon>();
+  ComponentTypes::Register<input::TirelButtonIconPressed>();
+  ComponentTypes::Register<input::TirelControlItemsBuilder>();
+  ComponentTypes::Register<input::SliderBuilder>();
+  ComponentTypes::Register<input::NintendoSwitchLayoutHelper>();
+  ComponentTypes::Register<input::ContextActivator>();
+  ComponentTypes::Register<input::DynamicContextBehaviour>();
+  ComponentTypes::Register<input::InputModeSetup>();
+  ComponentTypes::Register<input::InputSystemKeeper>();
+  ComponentTypes::Register<input::PointerBehaviour>();
+  ComponentTypes::Register<input::VirtualKeyboard>();
+  ComponentTypes::Register<input::LimitInput>();
+  ComponentTypes::Register<input::XboxGamepadDisconnected>();
+  ComponentTypes::Register<input::xbox::XboxGamepadDisconnected>();
+  ComponentTypes::Register<input::CursorPosition>();
+  ComponentTypes::Register<input::CursorSelectionHelper>();
 }
 
 void ExposeFlowOperations(engine::World& world) {
