@@ -2,11 +2,15 @@
 
 #include "core/hero/character_parameters_serialize_helper.h"
 #include "core/hero/parameters_manager.h"
+#include "core/managers/game_manager.h"
+#include "core/managers/resource_loader.h"
+#include "core/managers/sound_manager.h"
 #include "core/story/final_fates.h"
 #include "core/story/key_chapter_parameters_controller.h"
 #include "core/story/objective_initializer.h"
 #include "core/story/scene_conditions.h"
 #include "core/story/story_operations.h"
+#include "core/ui/ui_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/page_curl_book.h"
 #include "engine/media/audio_source.h"
@@ -35,6 +39,13 @@
 #include "input/gamepad_disconnected.h"
 #include "input/input_modes.h"
 #include "input/tirel_input_manager.h"
+#include "platform/platform_managers.h"
+#include "platform/pquorv.h"
+#include "platform/pquorv_behaviour.h"
+#include "platform/pquorv_main_menu.h"
+#include "platform/pquorv_service.h"
+#include "save/choice_log.h"
+#include "save/save_load_manager.h"
 
 namespace app {
 
@@ -65,6 +76,35 @@ void RegisterComponents() {
   ComponentTypes::Register<engine::GridLayoutGroup>();
   ComponentTypes::Register<engine::ContentSizeFitter>();
   ComponentTypes::Register<engine::LayoutElement>();
+
+  // The managers and the window manager.
+  ComponentTypes::Register<core::GameManager>();
+  ComponentTypes::Register<core::FlowMachineBehavior>();
+  ComponentTypes::Register<core::StartGame>();
+  ComponentTypes::Register<core::LoadProgressBarBehaviour>();
+  ComponentTypes::Register<core::SoundManager>();
+  ComponentTypes::Register<core::ChangeMusicSource>();
+  ComponentTypes::Register<core::ChangeMusicSourceWithoutStateMachine>();
+  ComponentTypes::Register<core::SceneLogger>();
+  ComponentTypes::Register<core::MusicLoader>();
+  ComponentTypes::Register<core::RoutineRunner>();
+  ComponentTypes::Register<core::UIManager>();
+
+  // The saves.
+  ComponentTypes::Register<save::SaveLoadManager>();
+  ComponentTypes::Register<save::ChoiceLoggingSystem>();
+
+  // The platform's services: the SDK's facade, its start-up and account service, the profile button, the SDK's demo
+  // panel, and the framework's platform layer.
+  ComponentTypes::Register<platform::PQuorv>();
+  ComponentTypes::Register<platform::PQuorvBoot>();
+  ComponentTypes::Register<platform::PQuorvService>();
+  ComponentTypes::Register<platform::PQuorvMainMenu>();
+  ComponentTypes::Register<platform::PQuorvBehaviour>();
+  ComponentTypes::Register<platform::TirelPlatformManager>();
+  ComponentTypes::Register<platform::Achievements>();
+  ComponentTypes::Register<platform::AchievementsBlocker>();
+  ComponentTypes::Register<platform::XboxAccountPickerHelper>();
 
   // The hero's state and the story's rules.
   ComponentTypes::Register<core::ParametersManager>();
@@ -104,6 +144,9 @@ void RegisterComponents() {
 
 void ExposeFlowOperations(engine::World& world) {
   engine::FlowOperations& operations = engine::FlowOperations::Of(world);
+  core::ExposeGameManagerOperations(operations);
+  core::ExposeSoundOperations(operations);
+  core::ExposeUIManagerOperations(operations);
   core::ExposeStoryOperations(operations);
 }
 

@@ -1,7 +1,9 @@
 #include "app/game.h"
 
 #include "app/components.h"
+#include "engine/base/device_language.h"
 #include "engine/base/log.h"
+#include "engine/content/assets.h"
 #include "engine/content/lua_content.h"
 #include "engine/world/content_access.h"
 
@@ -13,7 +15,19 @@ std::filesystem::path Game::ContentBeside(const std::filesystem::path& program) 
   return folder / "content";
 }
 
-Game::Game(const GameOptions& options, engine::Clock& clock) : _world(clock), _host(_world, options.Host) {
+core::ScreenSize HostScreen::CurrentResolution() const {
+  const engine::Vec2 size = _host.DisplaySize();
+  return {static_cast<int>(size.X), static_cast<int>(size.Y)};
+}
+
+void HostScreen::SetResolution(core::ScreenSize size, engine::WindowMode mode) {
+  _host.SetWindowMode(mode, size.Width, size.Height);
+}
+
+Game::Game(const GameOptions& options, engine::Clock& clock)
+    : _store(options.Store.empty() ? engine::PrefsStore::DefaultPath() : options.Store, clock),
+      _world(clock),
+      _host(_world, options.Host) {
   RegisterComponents();
   ExposeFlowOperations(_world);
   engine::InstallLuaContentReader();
@@ -26,10 +40,42 @@ Game::Game(const GameOptions& options, engine::Clock& clock) : _world(clock), _h
   access.Trees = &_trees;
   access.Texts = _terms.get();
   _world.AddFrameStep(engine::FramePhase::Loads, [this] { _assets.Poll(); });
-  _trees.RegisterScenes(_world, "screens/scenes");
+  core::GameServices& services = core::GameServices::Of(_world);
+  services.Store = &_store;
+  services.Display = &_screen;
+  services.Language = engine::CurrentDeviceLanguage();
+  services.Culture = &engine::DeviceCulture();
+  RegisterScenes();
 }
 
-Game::~Game() = default;
+Game::~Game() {
+  // The screen goes before the World's objects do.
+  core::GameServices::Of(_world).Display = nullptr;
+}
+
+void Game::RegisterScenes() {
+  constexpr std::string_view kFolder = "screens/scenes";
+  if (_files.Exists(kBuildOrder)) {
+    const engine::Value order = engine::ReadRecordFile(_files, std::string(kBuildOrder));
+    for (const engine::Value& entry : order.AsList()) {
+      const std::string& name = entry.AsText();
+      const std::string file = fmt::format("{}/{}.lua", kFolder, name);
+      if (_files.Exists(file)) {
+        _trees.RegisterScene(_world, name, file);
+      } else {
+        // Its place in the order is kept for the scene that is still to be written.
+        engine::LogDebug("The scene {} has no file yet", name);
+        _world.RegisterScene(name, {});
+      }
+    }
+  }
+  for (const std::string& file : _files.List(kFolder)) {
+    if (!file.ends_with(".lua")) continue;
+    const std::size_t slash = file.rfind('/');
+    const std::string name = file.substr(slash + 1, file.size() - slash - 1 - 4);
+    if (_world.BuildIndexOf(name) < 0) _trees.RegisterScene(_world, name, file);
+  }
+}
 
 void Game::Begin() {
   if (_world.SceneCount() == 0) throw engine::Error("The content has no scenes");

@@ -3,11 +3,13 @@
 #include <filesystem>
 #include <memory>
 
+#include "core/managers/game_services.h"
 #include "engine/base/clock.h"
 #include "engine/content/assets.h"
 #include "engine/content/content_files.h"
 #include "engine/content/terms.h"
 #include "engine/host/host.h"
+#include "engine/store/prefs_store.h"
 #include "engine/world/templates.h"
 #include "engine/world/world.h"
 
@@ -16,11 +18,27 @@ namespace app {
 struct GameOptions {
   // The content folder or archive; beside the program when empty.
   std::filesystem::path Content;
+  // The player's store; the user's data folder when empty.
+  std::filesystem::path Store;
   engine::HostOptions Host;
 };
 
+// The host's window as the managers see the screen.
+class HostScreen final : public core::Screen {
+ public:
+  explicit HostScreen(engine::Host& host) : _host(host) {}
+  core::ScreenSize CurrentResolution() const override;
+  void SetResolution(core::ScreenSize size, engine::WindowMode mode) override;
+  void SetVSyncCount(int count) override { _host.SetVSync(count > 0); }
+  void SetTargetFrameRate(int framesPerSecond) override { _host.SetFrameRateLimit(framesPerSecond); }
+  void ShowCursor() override { _host.SetCursorVisible(true); }
+
+ private:
+  engine::Host& _host;
+};
+
 // Everything the running game is made of, in the order it is made and the reverse order it goes: the content, the
-// World with its scenes, and the host that shows it.
+// player's store, the World with its scenes, and the host that shows it.
 class Game {
  public:
   explicit Game(const GameOptions& options, engine::Clock& clock);
@@ -35,18 +53,25 @@ class Game {
   engine::Assets& Assets() { return _assets; }
   engine::ContentTrees& Trees() { return _trees; }
   engine::Terms& Terms() { return *_terms; }
+  engine::PrefsStore& Store() { return _store; }
   const engine::ContentFiles& Files() const { return _files; }
 
   // The content folder beside a program.
   static std::filesystem::path ContentBeside(const std::filesystem::path& program);
+  // The content file that lists the scenes whose build index is fixed, from 0; the rest follow in path order.
+  static constexpr std::string_view kBuildOrder = "build_order.json";
 
  private:
   engine::ContentFiles _files;
   engine::Assets _assets{_files};
   engine::ContentTrees _trees{_files, _assets};
   std::unique_ptr<engine::Terms> _terms;
+  engine::PrefsStore _store;
   engine::World _world;
   engine::Host _host;
+  HostScreen _screen{_host};
+
+  void RegisterScenes();
 };
 
 }  // namespace app

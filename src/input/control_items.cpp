@@ -155,7 +155,9 @@ void TirelGenericControlItem::PerformClick() {
   if (manager != nullptr && manager->ContextIsActive(targetContext)) DownEvent.Invoke();
 }
 
-void TirelGenericControlItem::PerformUpEvent() { UpEvent.Invoke(); }
+void TirelGenericControlItem::PerformUpEvent() {  // NOLINT(readability-make-member-function-const)
+  UpEvent.Invoke();
+}
 
 // ---- TirelHotkeyItem
 

@@ -80,7 +80,8 @@ class TirelGenericControlItem : public TirelControlItem {
   static void Describe(engine::TypeBuilder<TirelGenericControlItem>& type);
 
   void PerformClick() override;
-  void PerformUpEvent();
+  // Bound as a callback by its address, which takes a method that is not const.
+  void PerformUpEvent();  // NOLINT(readability-make-member-function-const)
 };
 
 // Binds an action to callback while its context is active: a shortcut of a screen, such as going back. It can be

@@ -235,7 +235,7 @@ void TirelContext::ForceSetNewSelectedOrderIndex(int orderIndex) {
   }
 }
 
-void TirelContext::SelectCurrentIndex() {
+void TirelContext::SelectCurrentIndex() const {
   TirelControlItem* current = CurrentItem();
   if (current == nullptr || !current->GetObject().IsActiveInHierarchy()) return;
   if (engine::Button* button = current->GetButton()) button->OnClick.Invoke();

@@ -71,7 +71,7 @@ class TirelContext {
   // The first item of the order index becomes current without being selected.
   void ForceSetNewSelectedOrderIndex(int orderIndex);
   // Clicks the current item's button.
-  void SelectCurrentIndex();
+  void SelectCurrentIndex() const;
   // The per-frame upkeep of an active context. The context the player is working in restores the selection to its
   // current item; the others only follow it.
   void Update(bool restoreSelection = true);

@@ -256,7 +256,7 @@ void TirelInputManager::AddHotkeyToContext(TirelHotkeyItem* hotkey) {
   FindContext(hotkey->targetContext)->AddHotkey(hotkey);
 }
 
-void TirelInputManager::RemoveHotkeyFromContext(TirelHotkeyItem* hotkey) {
+void TirelInputManager::RemoveHotkeyFromContext(TirelHotkeyItem* hotkey) const {
   if (hotkey == nullptr) return;
   if (TirelContext* context = FindContext(hotkey->targetContext)) context->RemoveHotkey(hotkey);
 }

@@ -119,7 +119,7 @@ class TirelInputManager : public engine::Component {
   void AddContext(const ContextStruct& settings);
   void AddContextIfNotExist(const std::string& contextName);
   void AddHotkeyToContext(TirelHotkeyItem* hotkey);
-  void RemoveHotkeyFromContext(TirelHotkeyItem* hotkey);
+  void RemoveHotkeyFromContext(TirelHotkeyItem* hotkey) const;
   void AddScrollRectToContext(TirelScrollRectItem* item);
   void DeactivateSubContext(const std::string& contextName);
   void ForceSetNewSelectedOrderIndex(const std::string& contextName, int orderIndex);

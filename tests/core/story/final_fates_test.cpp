@@ -143,6 +143,30 @@ TEST(FinalFates, EachEndingSelectsItsFates) {
   Ending bourgeoisUnknownMassacre = bourgeois;
   bourgeoisUnknownMassacre.Massacre = "Perhaps";
 
+  // The rising surrenders to a hero who leads the church; Guy Tempest's death takes Stefan's place at court away.
+  Ending surrender;
+  surrender.Earned = {NobleObjective, ПриближённыеНаместника, МятежСдался, ЗащитникИмперии};
+  surrender.Statuses = {{RobertVarnel, DefenderOfTheEmpire},
+                        {StefanElVarnel, InTheHouse},
+                        {NatanVarnel, Despair},
+                        {Felippe, Fidelity},
+                        {Ulrikh, Exile},
+                        {ElBorn, DefenderOfTheEmpire},
+                        {Tommas, FriendshipBreak},
+                        {Jeanne, Preacher},
+                        {OktaviaMilanid, Intimacy},
+                        {Sofia, Captivity},
+                        {GuyTempest, Dead}};
+  surrender.Patriarch = "Hero";
+
+  // The family died in the massacre of the city it had fled.
+  Ending fledMassacre;
+  fledMassacre.Earned = {ClericObjective, РезняВАнизотти, СемьяСбежала};
+  fledMassacre.Statuses = {
+      {LidiaVarnel, Dead}, {GloriaMoretti, Wedding},   {NatanVarnel, Hope},          {ElBorn, Good},
+      {Jeanne, Recruited}, {OktaviaMilanid, Betrayed}, {Sofia, LeaderOfTheRebellion}};
+  fledMassacre.Massacre = "Yes";
+
   const Case cases[] = {
       {"the empire stands", empire, {{"Robert", {1}}, {"Lidia", {7}}, {"Gregor", {3, 6}}, {"Person", {6}}, {"", {1}}}},
       {"the rising crushed",
@@ -172,6 +196,36 @@ TEST(FinalFates, EachEndingSelectsItsFates) {
       {"a bourgeois hero", bourgeois, {{"Gregor", {8}}}},
       // A massacre neither known nor denied fails both its tests.
       {"a bourgeois hero, the massacre unknown", bourgeoisUnknownMassacre, {}},
+      {"the rising surrenders",
+       surrender,
+       {{"Robert", {5}},
+        {"Lidia", {8}},
+        {"Stefan", {10}},
+        {"Natan", {4}},
+        {"Gregor", {3}},
+        {"Person", {7, 10}},
+        {"DoriyOtton", {5}},
+        {"Ulrich", {3}},
+        {"ElBorn", {7}},
+        {"Lennart", {4}},
+        {"Tommas", {1}},
+        {"Jeanne", {5}},
+        {"Oktavia", {6}},
+        {"Sofja", {9}},
+        {"", {11}}}},
+      {"the massacre of the family that fled",
+       fledMassacre,
+       {{"Robert", {4, 11}},
+        {"Gloria", {3}},
+        {"Natan", {2, 9}},
+        {"Gregor", {3, 5}},
+        {"DoriyOtton", {3}},
+        {"ElBorn", {4}},
+        {"Lennart", {5}},
+        {"Jeanne", {10}},
+        {"Oktavia", {6}},
+        {"Sofja", {8}},
+        {"", {3}}}},
   };
   for (const Case& c : cases) EXPECT_EQ(FatesOf(c.State), c.Fates) << c.Name;
 }

@@ -42,16 +42,16 @@ TEST_P(LayoutGroupTest, PlacesTheChildren) {
   Object& group = Box("Group", nullptr, {{100, 100}, {700, 400}}, false);
   test.Setup(group);
   std::vector<Object*> children;
-  for (const ChildSpec& spec : test.Children) {
-    Object& child = Box("Child", &group, {{0, 0}, spec.Size});
+  for (const ChildSpec& wanted : test.Children) {
+    Object& child = Box("Child", &group, {{0, 0}, wanted.Size});
     auto* element = child.AddComponent<LayoutElement>();
-    element->MinWidth = spec.Min.X;
-    element->MinHeight = spec.Min.Y;
-    element->PreferredWidth = spec.Preferred.X;
-    element->PreferredHeight = spec.Preferred.Y;
-    element->FlexibleWidth = spec.Flexible.X;
-    element->FlexibleHeight = spec.Flexible.Y;
-    element->IgnoreLayout = spec.Ignored;
+    element->MinWidth = wanted.Min.X;
+    element->MinHeight = wanted.Min.Y;
+    element->PreferredWidth = wanted.Preferred.X;
+    element->PreferredHeight = wanted.Preferred.Y;
+    element->FlexibleWidth = wanted.Flexible.X;
+    element->FlexibleHeight = wanted.Flexible.Y;
+    element->IgnoreLayout = wanted.Ignored;
     children.push_back(&child);
   }
   player.Frames();

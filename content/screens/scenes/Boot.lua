@@ -1,0 +1,26 @@
+-- The boot scene: the managers that live for the whole run. The preparation scene loads it behind the main menu and
+-- unloads it again; every object here marks itself to survive that.
+return {
+  Object {
+    name = "GameManager",
+    components = {
+      GameManager {
+        SystemTemplates = { "screens/system/SoundManager", "screens/system/UIManager", "screens/system/StoryState" },
+        GameManagerSerializer = { _startYear = 1118, _currentYear = 1118, _previousYear = 1118 },
+        JapaneseMaterial = "Japanese",
+        KoreanMaterial = "Korean",
+        ChineseMaterial = "Simplified Chinese",
+      },
+    },
+  },
+  Object { name = "ParametersManager", components = { ParametersManager {} } },
+  Object { name = "SaveLoadManager", components = { SaveLoadManager {} } },
+  Object { name = "ChoiceLog", components = { ChoiceLoggingSystem {} } },
+  -- Starts the publisher's SDK once a run; the account service it makes outlives the scene.
+  Object { name = "PlatformStart", components = { PQuorvBoot {} } },
+  Object { name = "PlatformManager", components = { TirelPlatformManager {} } },
+  Object {
+    name = "FlowMachine",
+    components = { FlowMachineBehavior { DovezuriDariVezevez = "screens/system/Flow", Container = "." } },
+  },
+}

@@ -1,0 +1,6 @@
+package com.platformquorv.authorize.social_networks.utils;
+
+public enum PlatformQuorvSNType {
+  FACEBOOK,
+  OTHER
+}

@@ -1,0 +1,7 @@
+package com.platformquorv.plugin;
+
+public final class PlatformQuorvAdvertisingListenerBuilder {
+  public static final class PlatformQuorvAdvertisingListener {}
+
+  public static final PlatformQuorvAdvertisingListener listener = new PlatformQuorvAdvertisingListener();
+}
