@@ -1,5 +1,9 @@
 #include "input/gamepad_disconnected.h"
 
+#include <optional>
+
+#include "core/managers/game_manager.h"
+#include "core/settings.h"
 #include "engine/content/terms.h"
 #include "engine/world/content_access.h"
 #include "engine/world/object.h"
@@ -9,11 +13,17 @@
 namespace input {
 namespace {
 
-// The code of the language the game is shown in, or nothing before one is chosen.
-std::string_view LanguageCode(engine::World& world) {
+// The player's language: the game manager's setting, or before there is a manager the language the texts are
+// shown in.
+std::optional<core::Languages> GameLanguage(engine::World& world) {
+  if (const core::GameManager* manager = core::GameManager::Instance()) return manager->GameSettings.Language;
   const engine::Terms* terms = engine::ContentAccess::Of(world).Texts;
-  const engine::Language* language = terms != nullptr ? terms->CurrentLanguage() : nullptr;
-  return language != nullptr ? std::string_view(language->Code) : std::string_view();
+  const engine::Language* shown = terms != nullptr ? terms->CurrentLanguage() : nullptr;
+  if (shown == nullptr) return std::nullopt;
+  for (const core::Languages each : {core::Languages::Eng, core::Languages::Rus}) {
+    if (core::LanguageName(each) == shown->Name) return each;
+  }
+  return std::nullopt;
 }
 
 void ShowOne(engine::Object* shown, engine::Object* hidden) {
@@ -52,9 +62,9 @@ void XboxGamepadDisconnected::OnCreate() {
 void XboxGamepadDisconnected::Show() {
   GetObject().SetActive(true);
   StartRoutine(WaitForActiveUser());
-  const std::string_view language = LanguageCode(GetWorld());
-  if (language == "ru") ShowOne(ru.TryGet(), eng.TryGet());
-  if (language == "en") ShowOne(eng.TryGet(), ru.TryGet());
+  const std::optional<core::Languages> language = GameLanguage(GetWorld());
+  if (language == core::Languages::Rus) ShowOne(ru.TryGet(), eng.TryGet());
+  if (language == core::Languages::Eng) ShowOne(eng.TryGet(), ru.TryGet());
 }
 
 void XboxGamepadDisconnected::Hide() { GetObject().SetActive(false); }

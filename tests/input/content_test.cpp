@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/components.h"
+#include "core/managers/game_manager.h"
 #include "engine/content/assets.h"
 #include "engine/content/content_files.h"
 #include "engine/content/lua_content.h"
@@ -131,6 +132,18 @@ TEST_F(ContentTest, TheGamepadLostPanelComesWhenTheGamepadInUseGoesAndLeavesWhen
   EXPECT_TRUE(panel.IsActiveSelf());
   EXPECT_TRUE(player.Sees("Геймпад отключён"));
   EXPECT_TRUE(player.NoErrors());
+
+  // Once there is a game manager, its setting is the player's language.
+  lost->Hide();
+  core::GameManager* game = nullptr;
+  {
+    const engine::World::HookHold hold(world);
+    game = world.CreateObject("GameManager").AddComponent<core::GameManager>();
+  }
+  game->GameSettings.Language = core::Languages::Eng;
+  lost->Show();
+  EXPECT_TRUE(panel.Find("Card/Eng")->IsActiveSelf());
+  EXPECT_FALSE(panel.Find("Card/Ru")->IsActiveSelf());
 }
 
 }  // namespace
