@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "app/game.h"
+#include "core/hero/character_parameters_serialize_helper.h"
+#include "core/hero/parameters_manager.h"
 #include "core/managers/game_manager.h"
 #include "core/managers/sound_manager.h"
+#include "core/story/key_chapter_parameters_controller.h"
 #include "core/ui/ui_manager.h"
 #include "engine/base/clock.h"
 #include "platform/platform_managers.h"
@@ -61,7 +64,14 @@ TEST(BootScene, BringsUpTheManagersThatOutliveIt) {
   EXPECT_TRUE(platform::PQuorvService::Exists());
   EXPECT_FALSE(platform::PQuorvService::Instance().IsUserAuthorized());
   EXPECT_TRUE(platform::PQuorv::GetInstance().GetToken().has_value());
-  EXPECT_THAT(errors.Lines(), ::testing::Each(::testing::HasSubstr("There are no default")));
+
+  // A new game starts from the authored defaults that the scene names.
+  save::SaveLoadManager::Instance()->CreateSaveLoadSlot(false, false);
+  EXPECT_EQ(core::ParametersManager::Instance()->Parameters.Will, 2);
+  EXPECT_EQ(core::CharacterParametersSerializeHelper::Initiate()->Characters.size(), 8U);
+  EXPECT_THAT(core::KeyChapterParametersController::Initiate()->AllKeyParameters,
+              ::testing::Contains(::testing::Field(&core::KeyChapterParameterModel::Name, "Post")));
+  EXPECT_THAT(errors.Lines(), ::testing::IsEmpty());
 }
 
 }  // namespace

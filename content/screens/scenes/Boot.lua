@@ -13,8 +13,17 @@ return {
       },
     },
   },
-  Object { name = "ParametersManager", components = { ParametersManager {} } },
-  Object { name = "SaveLoadManager", components = { SaveLoadManager {} } },
+  Object { name = "ParametersManager", components = { ParametersManager { RelationsDefault = "RelationsDefault" } } },
+  Object {
+    name = "SaveLoadManager",
+    components = {
+      SaveLoadManager {
+        ParametersDefault = "ParametersDefault",
+        RelationsDefault = "RelationsDefault",
+        KeyChapterParametersDefault = "KeyChapterParametersDefault",
+      },
+    },
+  },
   Object { name = "ChoiceLog", components = { ChoiceLoggingSystem {} } },
   -- Starts the publisher's SDK once a run; the account service it makes outlives the scene.
   Object { name = "PlatformStart", components = { PQuorvBoot {} } },
