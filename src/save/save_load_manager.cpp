@@ -554,7 +554,16 @@ std::optional<SaveLoadHelper> SaveLoadManager::ReadListedRecord(const std::strin
   }
   const std::string text = store.GetString(id);
   RecordText<SaveLoadHelper> read = ReadRecord<SaveLoadHelper>(text);
-  if (read.Record) return std::move(read.Record);
+  if (read.Record) {
+    // The list is the authority on where a slot lies: a record that names another id would be saved over that
+    // slot, or could never be deleted, so it answers to the key it is listed under.
+    if (read.Record->SlotInfo.Id != id) {
+      engine::LogWarning("[SaveLoadManager] The saved game under {} names itself {}; it is taken as {}", id,
+                         read.Record->SlotInfo.Id, id);
+      read.Record->SlotInfo.Id = id;
+    }
+    return std::move(read.Record);
+  }
   store.InTransaction([&] {
     if (read.IsDamaged()) {
       engine::LogError("[SaveLoadManager] The saved game {} cannot be read: {}", id, read.Fault);
