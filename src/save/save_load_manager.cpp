@@ -666,16 +666,20 @@ void SaveLoadManager::PrintEverything() {
 core::Settings SaveLoadManager::LoadSettings() {
   engine::PrefsStore& store = Store();
   const std::string text = store.GetString(kGameSettings);
-  if (!text.empty()) {
-    RecordText<core::Settings> read = ReadRecord<core::Settings>(text);
-    if (read.Record) return *read.Record;
+  RecordText<core::Settings> read = ReadRecord<core::Settings>(text);
+  if (read.Record) return *read.Record;
+  if (read.IsDamaged()) {
     engine::LogError("[SaveLoadManager] The settings cannot be read ({}): the first run's settings take their place",
                      read.Fault);
   }
   core::GameServices& services = core::GameServices::Of(GetWorld());
   const core::Settings settings =
       FirstRunSettings(services.Language, core::NativeResolution(services.GetScreen().CurrentResolution()));
-  store.SetString(kGameSettings, WriteRecord(settings, /*indented=*/false));
+  store.InTransaction([&] {
+    // Like any stored text that does not read, the player's old settings are kept, not overwritten.
+    if (read.IsDamaged()) SetAside(store, kGameSettings, text);
+    store.SetString(kGameSettings, WriteRecord(settings, /*indented=*/false));
+  });
   return settings;
 }
 
