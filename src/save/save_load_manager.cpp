@@ -554,7 +554,16 @@ std::optional<SaveLoadHelper> SaveLoadManager::ReadListedRecord(const std::strin
   }
   const std::string text = store.GetString(id);
   RecordText<SaveLoadHelper> read = ReadRecord<SaveLoadHelper>(text);
-  if (read.Record) return std::move(read.Record);
+  if (read.Record) {
+    // The list is the authority on where a slot lies: a record that names another id would be saved over that
+    // slot, or could never be deleted, so it answers to the key it is listed under.
+    if (read.Record->SlotInfo.Id != id) {
+      engine::LogWarning("[SaveLoadManager] The saved game under {} names itself {}; it is taken as {}", id,
+                         read.Record->SlotInfo.Id, id);
+      read.Record->SlotInfo.Id = id;
+    }
+    return std::move(read.Record);
+  }
   store.InTransaction([&] {
     if (read.IsDamaged()) {
       engine::LogError("[SaveLoadManager] The saved game {} cannot be read: {}", id, read.Fault);
@@ -657,16 +666,20 @@ void SaveLoadManager::PrintEverything() {
 core::Settings SaveLoadManager::LoadSettings() {
   engine::PrefsStore& store = Store();
   const std::string text = store.GetString(kGameSettings);
-  if (!text.empty()) {
-    RecordText<core::Settings> read = ReadRecord<core::Settings>(text);
-    if (read.Record) return *read.Record;
+  RecordText<core::Settings> read = ReadRecord<core::Settings>(text);
+  if (read.Record) return *read.Record;
+  if (read.IsDamaged()) {
     engine::LogError("[SaveLoadManager] The settings cannot be read ({}): the first run's settings take their place",
                      read.Fault);
   }
   core::GameServices& services = core::GameServices::Of(GetWorld());
   const core::Settings settings =
       FirstRunSettings(services.Language, core::NativeResolution(services.GetScreen().CurrentResolution()));
-  store.SetString(kGameSettings, WriteRecord(settings, /*indented=*/false));
+  store.InTransaction([&] {
+    // Like any stored text that does not read, the player's old settings are kept, not overwritten.
+    if (read.IsDamaged()) SetAside(store, kGameSettings, text);
+    store.SetString(kGameSettings, WriteRecord(settings, /*indented=*/false));
+  });
   return settings;
 }
 

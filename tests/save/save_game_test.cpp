@@ -98,7 +98,16 @@ TEST_F(SaveGameTest, TheStoredDocumentsHaveTheirKeysInOrder) {
                   "_lastOpenScene", "_storyMode", "_ironManMode", "_showInsurrectionSide", "_chapter", "_chapterName",
                   "_showedScenesList", "_characterModel", "_lastSelectedOption", "_chapterSaves"));
   EXPECT_THAT(StoredRecord(), ::testing::StartsWith("{\n    \"_modelParameters\": {"));
-  EXPECT_EQ(record.Find("_modelParameters")->AsRecord().size(), 64U);
+  // The hero's parameters in the order of their record, which old saves were written in.
+  std::string parameters;
+  for (const std::string& key : KeysOf(*record.Find("_modelParameters"))) parameters += key + " ";
+  EXPECT_EQ(parameters,
+            "Will FamilyReputation RuleDegree Blood Character Death Honor Heir Sister Brother Father Rule Duel "
+            "Nobles Tax Support Money Trust Reputation SocialTension Class Profession Confession Employ Work "
+            "Pray Love Spirit ConspiracyBrother ConspiracySister Curiosity Activity Discipline Cunning "
+            "Spirituality Volition State Church Prosperity Tolerance Order GWrath Unity Carier Justice Authority "
+            "Toleration Protest Repression Army Control Weight Cruelty \u0421ontention Diplomacy Manipulation "
+            "Theology Valor Sabotage Preaching Insurrection CommonerMans NoblesMans PriestsMans ");
   EXPECT_EQ(record.Find("_modelParameters")->Find("\u0421ontention")->AsInteger(), 5);
   EXPECT_EQ(record.Find("_sceneState")->AsInteger(), 4);
   EXPECT_EQ(record.Find("_chapterName")->AsText(), "Chapter2.Teen");

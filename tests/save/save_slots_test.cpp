@@ -189,5 +189,24 @@ TEST_F(SaveSlotsTest, AListedSlotWithoutARecordIsDropped) {
   EXPECT_FALSE(Store().HasKey(MetaKey(anna)));
 }
 
+TEST_F(SaveSlotsTest, ARecordThatNamesAnotherSlotAnswersToTheKeyItIsListedUnder) {
+  const std::string anna = NewGame("Anna");
+  const std::string mark = NewGame("Mark");
+  const std::string markRecord = Store().GetString(mark);
+  Store().SetString(anna, markRecord);
+  const auto rowOf = [&](const std::string& id) {
+    const std::vector<SaveLoadHelper>& saves = Saves().GetAllSaves(true);
+    const auto found = std::ranges::find(saves, id, [](const SaveLoadHelper& r) { return r.SlotInfo.Id; });
+    return static_cast<int>(found - saves.begin());
+  };
+  Saves().LoadGame(rowOf(anna));
+  EXPECT_EQ(Saves().CurrentSlotId(), anna);
+  SaveNow();
+  EXPECT_EQ(Store().GetString(mark), markRecord) << "the other slot is not saved over";
+  Saves().DeleteSaveSlot(rowOf(anna));
+  EXPECT_FALSE(Store().HasKey(anna));
+  EXPECT_THAT(Listed(), ElementsAre(mark));
+}
+
 }  // namespace
 }  // namespace save

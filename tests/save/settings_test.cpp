@@ -54,9 +54,13 @@ TEST_F(SettingsTest, UnreadableSettingsGiveTheFirstRunOnes) {
     Store().SetString("GameSettings", text);
     testing_support::LogCapture errors;
     const core::Settings settings = Saves().LoadSettings();
-    EXPECT_THAT(errors.Take(), ::testing::ElementsAre(HasSubstr("The settings cannot be read"))) << text;
+    EXPECT_THAT(errors.Take(), ::testing::ElementsAre(HasSubstr("The settings cannot be read"),
+                                                      HasSubstr("kept under Damaged:GameSettings")))
+        << text;
     EXPECT_FLOAT_EQ(settings.MusicVolume, 0.3F);
     EXPECT_EQ(Stored(), settings);
+    EXPECT_EQ(Store().GetString("Damaged:GameSettings"), text) << "kept, not overwritten";
+    Store().DeleteKey("Damaged:GameSettings");
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -123,6 +124,8 @@ class ResourceLoader {
  public:
   // The music cache's limit of loads in flight.
   static constexpr int kMusicLoads = 10;
+  // The kinds of asset that the scene database names by key. No operation takes it: each load says its type.
+  enum class ResourceType : std::int32_t { Illustration, Character, Parameter, Music, Sfx, Vfx, Objective, Event };
 
   static ResourceLoader& Of(engine::World& world) { return world.Statics<ResourceLoader>(); }
 

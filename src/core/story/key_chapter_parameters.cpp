@@ -37,15 +37,25 @@ void KeyChapterParameters::Describe(engine::TypeBuilder<KeyChapterParameters>& t
       .Field("JudgeLucull", &KeyChapterParameters::_judgeLucull)
       .Field("Post", &KeyChapterParameters::_post)
       .Field("Side", &KeyChapterParameters::_side)
+      .Field("BigDealStatus", &KeyChapterParameters::_bigDealStatus)
+      .Field("ProhibitionOfDuels", &KeyChapterParameters::_prohibitionOfDuels)
+      .Field("Imperator", &KeyChapterParameters::_imperator)
       .Field("PeaceTree", &KeyChapterParameters::_peaceTree)
+      .Field("Heir", &KeyChapterParameters::_heir)
       .Field("SisterConspiracy", &KeyChapterParameters::_sisterConspiracy)
       .Field("BrotherConspiracy", &KeyChapterParameters::_brotherConspiracy)
       .Field("Final", &KeyChapterParameters::_inquisitorFinal)
       .Field("DoriyOttonChoise", &KeyChapterParameters::_doriyOttonChoise)
       .Field("WarTree", &KeyChapterParameters::_warTree)
+      .Field("IsJerianInAnizotty", &KeyChapterParameters::_isJerianInAnizotty)
+      .Field("IsGodChanged", &KeyChapterParameters::_isGodChanged)
+      .Field("BattleWith", &KeyChapterParameters::_battleWith)
+      .Field("IsGodsInlove", &KeyChapterParameters::_isGodsInlove)
+      .Field("IsGtmFailure", &KeyChapterParameters::_isGTMFailure)
       .Field("IsInACollar", &KeyChapterParameters::_isInACollar)
       .Field("IsKillUlrikh", &KeyChapterParameters::_isKillUlrikh)
-      .Field("IsOppose", &KeyChapterParameters::_isOppose);
+      .Field("IsOppose", &KeyChapterParameters::_isOppose)
+      .Field("ObjectiveStatus", &KeyChapterParameters::_objectiveStatus);
 }
 
 }  // namespace core

@@ -26,14 +26,17 @@ void ObjectiveCondition::Describe(engine::TypeBuilder<ObjectiveCondition>& type)
 
 void Objective::Describe(engine::TypeBuilder<Objective>& type) {
   type.Field("Chapter", &Objective::_chapter)
+      .Field("PeaceOrWar", &Objective::_peaceOrWar)
       .Field("Post", &Objective::_post)
       .Field("Order", &Objective::_order)
       .Field("Category", &Objective::_category)
       .Field("Picture", &Objective::_picture)
       .Field("Icon", &Objective::_icon)
       .Field("Name", &Objective::_name)
+      .Field("Description", &Objective::_description)
       .Field("Condition", &Objective::_condition)
       .Field("Unlocked", &Objective::_unlocked)
+      .Field("State", &Objective::_state)
       .Field("UnlockInfo", &Objective::UnlockInfo);
 }
 

@@ -13,6 +13,21 @@ namespace core {
 
 // How windows and timelines group objectives and game events.
 VOSTEL_ENUM(EventCategoryEnum, Person = 1, Family = 2, Work = 3, FamilyFinal = 4, Final = 5)
+// How an objective ended, as its author marks it; no rule of the game reads it.
+VOSTEL_ENUM(State, None, Success, Fail)
+
+// What the windows' rows and tooltips show: an objective or a game event, which gives itself as the item behind
+// the row.
+class IObjective {
+ public:
+  virtual ~IObjective() = default;
+  virtual const IObjective* GetEventInfo() const = 0;
+
+ protected:
+  IObjective() = default;
+  IObjective(const IObjective&) = default;
+  IObjective& operator=(const IObjective&) = default;
+};
 
 // When an objective or game event was earned: the real date and time as text, and the in-game year.
 struct EventInfo {
@@ -50,12 +65,15 @@ struct ObjectiveCondition {
 // A named goal of the story, such as becoming a lawyer; once earned it stays earned. The asset says what it is and
 // how it is reached; the controller keeps a copy of each one, which carries whether it has been earned and when,
 // and which saved games write back.
-class Objective {
+class Objective : public IObjective {
  public:
   static void Describe(engine::TypeBuilder<Objective>& type);
 
+  const IObjective* GetEventInfo() const override { return this; }
+
   int Chapter() const { return _chapter; }
   void SetChapter(int chapter) { _chapter = chapter; }
+  bool PeaceOrWar() const { return _peaceOrWar; }
   // The hero's post the objective belongs to; empty for every post.
   const std::string& Post() const { return _post; }
   int Order() const { return _order; }
@@ -64,10 +82,13 @@ class Objective {
   const engine::Asset<engine::Picture>& Icon() const { return _icon; }
   ObjectiveEnum Name() const { return _name; }
   void SetName(ObjectiveEnum name) { _name = name; }
+  // As authored; the description shown is the translation of DescriptionTerm.
+  const std::string& Description() const { return _description; }
   const std::vector<ObjectiveCondition>& Condition() const { return _condition; }
   void SetCondition(std::vector<ObjectiveCondition> condition) { _condition = std::move(condition); }
   bool Unlocked() const { return _unlocked; }
   void SetUnlocked(bool unlocked) { _unlocked = unlocked; }
+  core::State State() const { return _state; }
   EventInfo UnlockInfo;
 
   const std::string& AssetName() const { return _assetName; }
@@ -81,21 +102,26 @@ class Objective {
 
  private:
   int _chapter = 0;
+  bool _peaceOrWar = false;
   std::string _post;
   int _order = 0;
   EventCategoryEnum _category = EventCategoryEnum::Person;
   engine::Asset<engine::Picture> _picture;
   engine::Asset<engine::Picture> _icon;
   ObjectiveEnum _name = ObjectiveEnum::None;
+  std::string _description;
   std::vector<ObjectiveCondition> _condition;
   bool _unlocked = false;
+  core::State _state = core::State::None;
   std::string _assetName;
 };
 
 // A remembered moment of the story with a picture, such as a death; known by its asset's name. Like objectives,
 // the controller keeps a copy of each that carries whether and when it was unlocked.
-class GameEvent {
+class GameEvent : public IObjective {
  public:
+  const IObjective* GetEventInfo() const override { return this; }
+
   bool IsDeath = false;
   engine::Asset<engine::Picture> CharacterPortret;
   EventCategoryEnum Category = EventCategoryEnum::Person;

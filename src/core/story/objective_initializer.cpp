@@ -4,6 +4,7 @@
 
 #include "core/events.h"
 #include "core/hero/translation.h"
+#include "core/managers/game_manager.h"
 #include "engine/world/references.h"
 
 namespace core {
@@ -67,7 +68,14 @@ void ObjectiveInitializer::Start() {
   Listen(kChangeLanguageEvent, [this] { ChangeLanguageEventHandler(); });
 }
 
+void ObjectiveInitializer::OnEnable() { ApplyFont(); }
+
+void ObjectiveInitializer::ApplyFont() const {
+  if (const GameManager* game = GameManager::Instance()) game->ChangeFontAsset(ObjectiveName.TryGet());
+}
+
 void ObjectiveInitializer::ConfigureObjective(const core::Objective& obj, bool needCheck, bool isNot) {
+  ApplyFont();
   _objective = obj;
   _struck = needCheck && isNot;
   engine::Image* icon = ObjectiveIcon.TryGet();
@@ -103,6 +111,10 @@ void ObjectiveInitializer::CalculateConditions(const ObjectiveConditions& condit
   Results = EvaluateConditions(conditions);
 }
 
-void ObjectiveInitializer::ChangeLanguageEventHandler() { ShowTitle(); }
+void ObjectiveInitializer::ChangeLanguageEventHandler() {
+  if (!_objective) return;
+  ShowTitle();
+  ApplyFont();
+}
 
 }  // namespace core

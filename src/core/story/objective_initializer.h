@@ -52,13 +52,18 @@ class ObjectiveInitializer : public engine::Component {
   bool GetObjectivePossibility(const core::Objective& obj);
   bool CheckCondition(const ObjectiveConditions& conditions);
   void CalculateConditions(const ObjectiveConditions& conditions);
+  // The objective shown, for the windows that reach the item behind a row; nullptr before one is shown.
+  const IObjective* GetGameEvent() const { return Objective(); }
   void ChangeLanguageEventHandler();
 
  protected:
   void Start() override;
+  void OnEnable() override;
 
  private:
   void ShowTitle();
+  // The title is drawn in the font of the language in force.
+  void ApplyFont() const;
 
   std::optional<core::Objective> _objective;
   bool _struck = false;

@@ -29,7 +29,7 @@ Number ParseNumber(const std::string& text, const std::string& key) {
 }  // namespace
 
 void TirelPlayerPrefs::Set(const char* key, TirelPlayerPrefsItemTypes type, std::string value) {
-  if (key == nullptr) throw ArgumentNullError("key: Param Key is null. Trying to set value: {}", value);
+  if (key == nullptr) throw ArgumentNullError("key", "Param Key is null. Trying to set value: " + value);
   TirelPlayerPrefsItem& item = _items[key];
   item.Key = key;
   item.Type = type;

@@ -14,10 +14,15 @@ namespace save {
 
 VOSTEL_ENUM(TirelPlayerPrefsItemTypes, Int, Float, String)
 
-// A store's key given as nothing.
+// An argument given as nothing; the message is as the framework words it, and the argument's name stands apart.
 class ArgumentNullError : public engine::Error {
  public:
-  using Error::Error;
+  ArgumentNullError(std::string paramName, const std::string& message)
+      : Error("{}", message), _paramName(std::move(paramName)) {}
+  const std::string& ParamName() const { return _paramName; }
+
+ private:
+  std::string _paramName;
 };
 
 // A value read as a type that it is not.

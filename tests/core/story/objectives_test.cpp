@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/hero/hero_fixture.h"
+#include "core/managers/game_manager.h"
 #include "core/story/objective_initializer.h"
 #include "engine/base/date_text.h"
 #include "engine/world/content_access.h"
@@ -196,6 +197,22 @@ TEST_F(Reachability, TheRowIsColouredByWhetherItsObjectiveIsEarnedAndStruckThrou
   EXPECT_EQ(name->Text, "<s>Out of the River</s>");
   EXPECT_EQ(name->Tint.A, 1.0F);
   EXPECT_EQ(icon->Tint.A, 1.0F);
+}
+
+TEST_F(Reachability, TheRowsTitleIsDrawnInTheFontOfTheLanguageInForce) {
+  GameManager* game = world.CreateObject("GameManager").AddComponent<GameManager>();
+  game->DefaultMaterial = "Gentium Book Plus";
+  game->JapaneseMaterial = "Noto Serif CJK JP";
+  game->GameSettings.Language = Languages::Jap;
+  engine::Object& row = world.CreateObject("Row");
+  auto* name = world.CreateObject("Name", &row).AddComponent<engine::Label>();
+  auto* initializer = row.AddComponent<ObjectiveInitializer>();
+  initializer->ObjectiveName = name;
+  initializer->ConfigureObjective(MakeObjective(ObjectiveEnum::Savior), false, false);
+  EXPECT_EQ(name->Font, "Noto Serif CJK JP");
+  game->GameSettings.Language = Languages::Eng;
+  initializer->ChangeLanguageEventHandler();
+  EXPECT_EQ(name->Font, "Gentium Book Plus");
 }
 
 }  // namespace

@@ -8,7 +8,6 @@ namespace save {
 namespace {
 
 using ::testing::ElementsAre;
-using ::testing::HasSubstr;
 
 TEST(TirelPlayerPrefs, AbsentKeysGiveTheDefaultAndOtherTypesRefuseToRead) {
   TirelPlayerPrefs prefs;
@@ -33,7 +32,8 @@ TEST(TirelPlayerPrefs, ANullKeyIsRefusedWithTheValueInTheMessage) {
     prefs.SetString(nullptr, "Lidia");
     ADD_FAILURE() << "stored under no key";
   } catch (const ArgumentNullError& error) {
-    EXPECT_THAT(error.what(), HasSubstr("Param Key is null. Trying to set value: Lidia"));
+    EXPECT_STREQ(error.what(), "Param Key is null. Trying to set value: Lidia");
+    EXPECT_EQ(error.ParamName(), "key");
   }
   EXPECT_TRUE(prefs.Items().empty());
 }
