@@ -1,5 +1,6 @@
 #include "core/hero/translation.h"
 
+#include "engine/base/log.h"
 #include "engine/content/terms.h"
 #include "engine/world/content_access.h"
 #include "engine/world/world.h"
@@ -10,7 +11,14 @@ std::string Translate(engine::World& world, std::string_view term) {
   const engine::Terms* texts = engine::ContentAccess::Of(world).Texts;
   if (texts == nullptr) return {};
   const auto text = texts->Find(term);
-  return text ? std::string(*text) : std::string();
+  if (!text) {
+    // Shown empty, but told: a term a player meets without its text is a fault of the content, which the playtest
+    // counts. Asking whether a term exists goes through HasTranslation and says nothing.
+    const engine::Language* language = texts->CurrentLanguage();
+    engine::LogWarning("The term \"{}\" has no text in {}", term, language != nullptr ? language->Name : "no language");
+    return {};
+  }
+  return std::string(*text);
 }
 
 bool HasTranslation(engine::World& world, std::string_view term) {
