@@ -350,12 +350,22 @@ AssertionResult Player::TiltStick(std::string_view axis, float value) {
   return AssertionSuccess();
 }
 
+AssertionResult Player::Pressable(engine::Object& target) const {
+  engine::Vec2 where;
+  return CheckPressable(target, where);
+}
+
+bool Player::InView(const engine::Object& object) const {
+  if (object.IsDestroyed() || !object.IsActiveInHierarchy()) return false;
+  const engine::UiSystem& ui = engine::UiSystem::Of(_world);
+  const engine::Rect rect = ui.WindowRect(object).Intersection(Window());
+  return !rect.IsEmpty() && !Unmasked(ui, object, rect).IsEmpty();
+}
+
 std::vector<std::string> Player::VisibleTexts() const {
   const std::vector<TextReader> readers = TextReaders().All();
   std::vector<std::string> texts;
   if (readers.empty()) return texts;
-  const engine::UiSystem& ui = engine::UiSystem::Of(_world);
-  const engine::Rect window = Window();
   _world.VisitObjects(
       [&](engine::Object& object) {
         if (object.IsDestroyed() || !object.IsActiveInHierarchy()) return;
@@ -363,9 +373,7 @@ std::vector<std::string> Player::VisibleTexts() const {
           if (!component->IsActiveAndEnabled()) continue;
           for (const TextReader& read : readers) {
             std::optional<std::string> text = read(*component);
-            if (!text || text->empty()) continue;
-            const engine::Rect rect = ui.WindowRect(object).Intersection(window);
-            if (rect.IsEmpty() || Unmasked(ui, object, rect).IsEmpty()) continue;
+            if (!text || text->empty() || !InView(object)) continue;
             texts.push_back(std::move(*text));
           }
         }

@@ -107,6 +107,10 @@ class Player {
   [[nodiscard]] ::testing::AssertionResult TiltStick(std::string_view axis, float value);
 
   // ---- Seeing
+  // Whether a person could press it now, and if not, why.
+  [[nodiscard]] ::testing::AssertionResult Pressable(engine::Object& target) const;
+  // Whether any of it is shown: active, partly in the window and inside its masks.
+  bool InView(const engine::Object& object) const;
   // The texts of every component that shows text, is active and lies at least partly in the window and inside
   // its masks, in the order of the objects' trees.
   std::vector<std::string> VisibleTexts() const;

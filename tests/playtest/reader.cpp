@@ -1,0 +1,332 @@
+#include "playtest/reader.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <deque>
+#include <limits>
+#include <memory>
+#include <regex>
+
+#include "app/game.h"
+#include "core/events.h"
+#include "core/managers/game_manager.h"
+#include "engine/base/clock.h"
+#include "engine/base/log.h"
+#include "engine/content/content_files.h"
+#include "engine/content/terms.h"
+#include "engine/text/label.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/text_field.h"
+#include "engine/world/messenger.h"
+#include "engine/world/scene.h"
+#include "support/folders.h"
+#include "support/player.h"
+
+namespace playtest {
+namespace {
+
+// How long the reader lets a screen settle before it looks at it, and how patient it is.
+constexpr int kSettleFrames = 15;
+constexpr int kIdleFramesBeforeStuck = 60 * 120;
+constexpr int kPressesWithoutNewScene = 400;
+constexpr int kMostPresses = 20'000;
+constexpr std::size_t kPressesRemembered = 12;
+// Frames the first scenes get to load before anything can be pressed.
+constexpr int kStartFrames = 60 * 20;
+
+// The story's scene files: everything below story/ but the flow and the shared pieces.
+bool IsSceneFile(const std::string& file) {
+  return file.ends_with(".lua") && file != "story/flow.lua" && file.find("/lib/") == std::string::npos;
+}
+
+std::string FileStem(const std::string& file) {
+  const std::size_t slash = file.rfind('/');
+  const std::size_t dot = file.rfind('.');
+  return file.substr(slash + 1, dot - slash - 1);
+}
+
+std::string ActiveScene(engine::World& world) {
+  const engine::Scene* scene = world.ActiveScene();
+  return scene != nullptr ? scene->Name() : std::string();
+}
+
+// One game process: the game, its player and the log it writes, made anew when the reader quits and comes back.
+class Session {
+ public:
+  Session(const Options& options, engine::ManualClock& clock)
+      : _game(app::GameOptions{.Content = options.Content, .Host = {.Width = 1920, .Height = 1080, .Headless = true}},
+              clock),
+        _player(_game.World(), _game.Host(), clock) {
+    _game.Begin();
+  }
+
+  app::Game& Game() { return _game; }
+  testing_support::Player& Player() { return _player; }
+
+ private:
+  app::Game _game;
+  testing_support::Player _player;
+};
+
+class Reader {
+ public:
+  Reader(const Options& options, std::uint32_t seed, Experience& experience, RunReport& report)
+      : _options(options), _random(seed), _experience(experience), _report(report) {}
+
+  void Play(const std::filesystem::path& data) {
+    ::setenv("XDG_DATA_HOME", data.c_str(), 1);
+    engine::LogListener listener(engine::LogLevel::Warning, [this](engine::LogLevel level, std::string_view line) {
+      if (level >= engine::LogLevel::Error) {
+        _report.Errors.push_back(Where() + std::string(line));
+      } else if (line.find("has no text in") != std::string_view::npos) {
+        _report.MissingTerms.push_back(Where() + std::string(line));
+      }
+    });
+    Start();
+    while (!_report.Finished && !_report.Stuck) Turn();
+    _session.reset();
+  }
+
+ private:
+  void Start() {
+    _session.reset();
+    _session = std::make_unique<Session>(_options, _clock);
+    _languageSet = false;
+    _listening.Disconnect();
+    _session->Player().Frame(1);
+    for (int frame = 0; frame < kStartFrames && Candidates().empty(); ++frame) Frame(1);
+  }
+
+  void Frame(int count) {
+    testing_support::Player& player = _session->Player();
+    for (int i = 0; i < count; ++i) {
+      player.Frame(1);
+      Listen();
+    }
+  }
+
+  // The game's own language and the answers it logs are heard as soon as the game manager is up.
+  void Listen() {
+    engine::World& world = _session->Game().World();
+    core::GameManager* manager = core::GameManager::Instance();
+    if (manager != nullptr && !_languageSet) {
+      manager->SetGameLanguage(_options.Language);
+      _languageSet = true;
+    }
+    if (!_listening.IsConnected()) {
+      _listening = world.GetMessenger().Listen(
+          core::kWriteAnswerInLog,
+          std::function<void(const std::string&, const int&)>([this](const std::string& scene, int answer) {
+            _report.AnswersChosen.insert(fmt::format("{}/{}", scene, answer));
+          }));
+    }
+    const std::string scene = ActiveScene(world);
+    if (scene != _scene) {
+      _scene = scene;
+      _pressesInScene = 0;
+      if (_report.ScenesSeen.insert(scene).second) Shoot("scene");
+      if (scene == _options.FinishScene) _report.Finished = true;
+    }
+  }
+
+  void Turn() {
+    const bool hurried = _options.Restless && Chance(0.25);
+    Frame(hurried ? Pick(4) : kSettleFrames);
+    if (_report.Finished) return;
+    if (_session->Game().Host().IsQuitRequested()) {
+      Remember("(the game quit; started again)");
+      Start();
+      return;
+    }
+    CheckTexts();
+    std::vector<engine::Object*> candidates = Candidates();
+    if (candidates.empty()) {
+      _idleFrames += hurried ? 1 : kSettleFrames;
+      if (_idleFrames > kIdleFramesBeforeStuck) Stuck("nothing could be pressed for two minutes");
+      return;
+    }
+    _idleFrames = 0;
+    if (_report.Presses >= kMostPresses) return Stuck(fmt::format("{} presses did not reach the end", kMostPresses));
+    if (_pressesInScene >= kPressesWithoutNewScene) {
+      return Stuck(fmt::format("{} presses in the scene {} did not lead out of it", kPressesWithoutNewScene, _scene));
+    }
+    if (_options.Restless && Restless()) return;
+    Press(Choose(candidates));
+  }
+
+  // What a person could press now: every control that takes presses and that nothing covers.
+  std::vector<engine::Object*> Candidates() {
+    std::vector<engine::Object*> found;
+    testing_support::Player& player = _session->Player();
+    _session->Game().World().VisitObjects(
+        [&](engine::Object& object) {
+          const auto* control = object.GetComponent<engine::Selectable>();
+          if (control == nullptr || !control->IsActiveAndEnabled() || !control->Interactable) return;
+          if (player.Pressable(object)) found.push_back(&object);
+        },
+        /*includeHidden=*/false);
+    return found;
+  }
+
+  // The least tried control, mostly; now and then any, so that a run does not always go the same way.
+  engine::Object* Choose(const std::vector<engine::Object*>& candidates) {
+    if (Chance(0.15)) return candidates[Pick(static_cast<int>(candidates.size()))];
+    int least = std::numeric_limits<int>::max();
+    std::vector<engine::Object*> best;
+    for (engine::Object* candidate : candidates) {
+      const int tries = _experience.Tries(Key(*candidate));
+      if (tries < least) {
+        least = tries;
+        best.clear();
+      }
+      if (tries == least) best.push_back(candidate);
+    }
+    return best[Pick(static_cast<int>(best.size()))];
+  }
+
+  void Press(engine::Object* target) {
+    testing_support::Player& player = _session->Player();
+    const std::string key = Key(*target);
+    _experience.Tried(key);
+    ++_report.Presses;
+    ++_pressesInScene;
+    Remember(key);
+    if (!player.Click(*target)) return;
+    if (auto* field = target->GetComponent<engine::TextField>(); field != nullptr && field->Text.empty()) {
+      player.Type(_options.Name);
+      (void)player.PressKey("Return");
+    }
+  }
+
+  // The restless reader's extra habits; true when it did one instead of pressing as usual.
+  bool Restless() {
+    testing_support::Player& player = _session->Player();
+    if (Chance(0.04)) {
+      Remember("Escape");
+      (void)player.PressKey("Escape");
+      return true;
+    }
+    if (Chance(0.01)) {
+      Remember("(quit, and started again)");
+      Start();
+      return true;
+    }
+    if (Chance(0.05)) {
+      std::vector<engine::Object*> candidates = Candidates();
+      if (!candidates.empty()) {
+        engine::Object* target = Choose(candidates);
+        Remember("twice: " + Key(*target));
+        if (player.Click(*target)) (void)player.Click(*target);
+        return true;
+      }
+    }
+    return false;
+  }
+
+  // Texts that do not fit their place.
+  void CheckTexts() {
+    testing_support::Player& player = _session->Player();
+    _session->Game().World().VisitObjects(
+        [&](engine::Object& object) {
+          auto* label = object.GetComponent<engine::Label>();
+          if (label == nullptr || !label->IsActiveAndEnabled() || !player.InView(object)) return;
+          if (label->Overflows()) {
+            const std::string overflow =
+                fmt::format("{}{} does not fit: \"{}\"", Where(), object.Path(), label->ShownText());
+            if (std::ranges::find(_report.Overflows, overflow) == _report.Overflows.end()) {
+              _report.Overflows.push_back(overflow);
+              Shoot("overflow");
+            }
+          }
+        },
+        /*includeHidden=*/false);
+  }
+
+  void Stuck(std::string why) {
+    _report.Stuck = true;
+    _report.Failure = why;
+    Shoot("stuck");
+  }
+
+  void Shoot(std::string_view what) {
+    if (_options.Shots.empty() || !_session) return;
+    std::filesystem::create_directories(_options.Shots);
+    const auto file = _options.Shots / fmt::format("seed{}-{:05}-{}-{}.png", _report.Seed, ++_shots, _scene, what);
+    (void)_session->Player().SaveScreenshot(file);
+  }
+
+  void Remember(std::string press) {
+    _lastPresses.push_back(std::move(press));
+    if (_lastPresses.size() > kPressesRemembered) _lastPresses.pop_front();
+    _report.LastPresses.assign(_lastPresses.begin(), _lastPresses.end());
+  }
+
+  std::string Where() const { return fmt::format("[seed {}, scene {}] ", _report.Seed, _scene); }
+  std::string Key(const engine::Object& object) const { return _scene + "|" + object.Path(); }
+  bool Chance(double p) { return std::uniform_real_distribution<double>(0, 1)(_random) < p; }
+  int Pick(int count) { return std::uniform_int_distribution<int>(0, std::max(0, count - 1))(_random); }
+
+  const Options& _options;
+  std::mt19937 _random;
+  Experience& _experience;
+  RunReport& _report;
+  engine::ManualClock _clock;
+  std::unique_ptr<Session> _session;
+  engine::Connection _listening;
+  bool _languageSet = false;
+  std::string _scene;
+  int _pressesInScene = 0;
+  int _idleFrames = 0;
+  int _shots = 0;
+  std::deque<std::string> _lastPresses;
+};
+
+}  // namespace
+
+int Experience::Tries(const std::string& control) const {
+  const auto found = _tries.find(control);
+  return found != _tries.end() ? found->second : 0;
+}
+
+RunReport Play(const Options& options, std::uint32_t seed, Experience& experience) {
+  RunReport report;
+  report.Seed = seed;
+  std::optional<testing_support::TempFolder> temporary;
+  std::filesystem::path data;
+  if (options.Data.empty()) {
+    temporary.emplace();
+    data = temporary->Path();
+  } else {
+    data = options.Data / fmt::format("seed-{}", seed);
+    std::filesystem::create_directories(data);
+  }
+  Reader(options, seed, experience, report).Play(data);
+  if (!report.Finished && report.Failure.empty()) report.Failure = "the end was not reached";
+  return report;
+}
+
+StoryIndex ReadStoryIndex(const Options& options) {
+  StoryIndex index;
+  engine::ContentFiles files;
+  files.Mount(options.Content);
+  for (const std::string& file : files.List("story")) {
+    if (IsSceneFile(file)) index.Scenes.insert(FileStem(file));
+  }
+  // An answer is a button term of a story scene, in the English texts: "<Scene>_Button_<n>".
+  engine::Terms terms(files);
+  const std::regex button(R"((.+)_Button_(\d+))");
+  for (const engine::Language& language : terms.Languages()) {
+    if (language.Code != "en") continue;
+    for (const auto& [term, text] : terms.ReadTerms(language)) {
+      std::smatch match;
+      if (std::regex_match(term, match, button) && index.Scenes.contains(match[1].str())) {
+        index.Answers.insert(fmt::format("{}/{}", match[1].str(), match[2].str()));
+      }
+    }
+  }
+  return index;
+}
+
+}  // namespace playtest
