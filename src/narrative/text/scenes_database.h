@@ -205,7 +205,8 @@ class ScenesDatabase {
   // The files are the World's content unless set here.
   void SetFiles(const engine::ContentFiles* files) { _files = files; }
 
-  // Lists the scene files anew, without reading them. Throws at a scene key that two files share.
+  // Lists the scene files anew, without reading them; the first lookup does it when nobody has. Throws at a scene
+  // key that two files share.
   void GenerateKeyIds();
   // Whether GenerateKeyIds found a scene of this name.
   bool HasScene(std::string_view sceneName) const { return sceneIds.contains(std::string(sceneName)); }
@@ -230,6 +231,7 @@ class ScenesDatabase {
   std::vector<std::unique_ptr<ScenesDatabaseEntry>> entries;
   std::vector<std::string> _paths;
   const engine::ContentFiles* _files = nullptr;
+  bool _listed = false;
 };
 
 }  // namespace narrative
