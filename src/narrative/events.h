@@ -15,6 +15,10 @@ class Button;
 class Object;
 }  // namespace engine
 
+namespace narrative {
+class RelationComponent;
+}
+
 // The story scene's messenger events, each declared once with its arguments. The state machine's own enter and exit
 // events stand with it; the core's (a language change, a step's end, the loads) are in core/events.h.
 namespace narrative {
@@ -58,5 +62,10 @@ inline constexpr engine::Message<> kTextBlockHideChangeHUDEvent{"TextBlockHideCh
 inline constexpr engine::Message<> kOnDeathWindowClosed{"OnDeathWindowClosed"};
 inline constexpr engine::Message<> kBlockTextPanelEvent{"BlockTextPanelEvent"};
 inline constexpr engine::Message<> kUnlockTextPanelEvent{"UnlockTextPanelEvent"};
+
+// ---- The consequence pages
+
+// Asks a character page to move one of its relation rows; the pages listen, and scene data may send it.
+inline constexpr engine::Message<RelationComponent*> kShowRelationSliderAnimation{"ShowRelationSliderAnimation"};
 
 }  // namespace narrative
