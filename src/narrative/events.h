@@ -15,6 +15,10 @@ class Button;
 class Object;
 }  // namespace engine
 
+namespace narrative {
+class RelationComponent;
+}
+
 // The story scene's messenger events, each declared once with its arguments. The state machine's own enter and exit
 // events stand with it; the core's (a language change, a step's end, the loads) are in core/events.h.
 namespace narrative {
@@ -81,5 +85,10 @@ inline constexpr engine::Message<> kSetConsequenceActiveEvent{"SetConsequenceAct
 inline constexpr engine::Message<> kStartScenePictureAnimationEvent{"StartScenePictureAnimationEvent"};
 // The player switched animated scene pictures on or off.
 inline constexpr engine::Message<> kOnPictureAnimationChangedEvent{"OnPictureAnimationChangedEvent"};
+
+// ---- The consequence pages
+
+// Asks a character page to move one of its relation rows; the pages listen, and scene data may send it.
+inline constexpr engine::Message<RelationComponent*> kShowRelationSliderAnimation{"ShowRelationSliderAnimation"};
 
 }  // namespace narrative
