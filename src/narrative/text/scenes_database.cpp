@@ -10,6 +10,7 @@
 #include "engine/content/content_files.h"
 #include "engine/world/content_access.h"
 #include "engine/world/world.h"
+#include "narrative/text/scene_key_injector.h"
 #include "narrative/text/text_controller.h"
 
 namespace engine {
@@ -109,14 +110,14 @@ engine::Asset<T> LoadByName(const std::string& name) {
 
 void TextBlockData::Describe(engine::TypeBuilder<TextBlockData>& type) {
   using T = TextBlockData;
-  type.Field("textKey", &T::textKey)
-      .Field("characterKey", &T::characterKey)
+  type.Field("textKey", &T::TextKey)
+      .Field("characterKey", &T::SpeakerKey)
       .Field("UseTextBlockSpecialSceneries", &T::UseTextBlockSpecialSceneries)
       .Field("IsDeathTrigger", &T::IsDeathTrigger)
       .Field("TextBlockUseSFX", &T::TextBlockUseSFX)
-      .Field("TextBlock_SFXKey", &T::TextBlock_SFXKey)
+      .Field("TextBlock_SFXKey", &T::TextBlockSfxKey)
       .Field("TextBlockChangeSceneMusic", &T::TextBlockChangeSceneMusic)
-      .Field("TextBlock_MusicKey", &T::TextBlock_MusicKey)
+      .Field("TextBlock_MusicKey", &T::TextBlockMusicKey)
       .Field("TextBlockChangePicture", &T::TextBlockChangePicture)
       .Field("ScenePictureKey", &T::ScenePictureKey)
       .Field("TextBlockContainAPoem", &T::TextBlockContainAPoem)
@@ -132,39 +133,39 @@ void TextBlockData::Describe(engine::TypeBuilder<TextBlockData>& type) {
 }
 
 void TextControllerData::Describe(engine::TypeBuilder<TextControllerData>& type) {
-  type.Field("gameobjectName", &TextControllerData::gameobjectName)
-      .Field("blocksData", &TextControllerData::blocksData);
+  type.Field("gameobjectName", &TextControllerData::GameobjectName)
+      .Field("blocksData", &TextControllerData::BlocksData);
 }
 
 void KeyChapterParameterData::Describe(engine::TypeBuilder<KeyChapterParameterData>& type) {
-  type.Field("gameObjectName", &KeyChapterParameterData::gameObjectName)
-      .Field("parameterName", &KeyChapterParameterData::parameterName)
-      .Field("parameterValue", &KeyChapterParameterData::parameterValue);
+  type.Field("gameObjectName", &KeyChapterParameterData::GameObjectName)
+      .Field("parameterName", &KeyChapterParameterData::ParameterName)
+      .Field("parameterValue", &KeyChapterParameterData::ParameterValue);
 }
 
 void ParametersData::Describe(engine::TypeBuilder<ParametersData>& type) {
   using T = ParametersData;
-  type.Field("buttonTextKey", &T::buttonTextKey)
-      .Field("parameterKeys", &T::parameterKeys)
-      .Field("relationsKeys", &T::relationsKeys)
-      .Field("statusesKeys", &T::statusesKeys)
+  type.Field("buttonTextKey", &T::ButtonTextKey)
+      .Field("parameterKeys", &T::ParameterKeys)
+      .Field("relationsKeys", &T::RelationsKeys)
+      .Field("statusesKeys", &T::StatusesKeys)
       .Field("DifficultConditions", &T::DifficultConditions)
-      .Field("difficultConditionByParameterKeys", &T::difficultConditionByParameterKeys)
-      .Field("difficultConditionByRelationKeys", &T::difficultConditionByRelationKeys)
-      .Field("difficultConditionByStatusKeys", &T::difficultConditionByStatusKeys)
-      .Field("difficultConditionByObjectiveKeys", &T::difficultConditionByObjectiveKeys)
-      .Field("conditionsKeys", &T::conditionsKeys)
-      .Field("conditionByRelationKeys", &T::conditionByRelationKeys)
-      .Field("conditionByStatusKeys", &T::conditionByStatusKeys)
-      .Field("conditionByObjectivesKeys", &T::conditionByObjectivesKeys)
+      .Field("difficultConditionByParameterKeys", &T::DifficultConditionByParameterKeys)
+      .Field("difficultConditionByRelationKeys", &T::DifficultConditionByRelationKeys)
+      .Field("difficultConditionByStatusKeys", &T::DifficultConditionByStatusKeys)
+      .Field("difficultConditionByObjectiveKeys", &T::DifficultConditionByObjectiveKeys)
+      .Field("conditionsKeys", &T::ConditionsKeys)
+      .Field("conditionByRelationKeys", &T::ConditionByRelationKeys)
+      .Field("conditionByStatusKeys", &T::ConditionByStatusKeys)
+      .Field("conditionByObjectivesKeys", &T::ConditionByObjectivesKeys)
       .Field("Checks", &T::Checks)
       .Field("NeedCheckPossible", &T::NeedCheckPossible)
       .Field("ShowObjective", &T::ShowObjective)
       .Field("ObjectiveKey", &T::ObjectiveKey)
       .Field("ObjectiveKeys", &T::ObjectiveKeys)
       .Field("EventKeys", &T::EventKeys)
-      .Field("onEnableParameterDatas", &T::onEnableParameterDatas)
-      .Field("onClickParameterDatas", &T::onClickParameterDatas);
+      .Field("onEnableParameterDatas", &T::OnEnableParameterDatas)
+      .Field("onClickParameterDatas", &T::OnClickParameterDatas);
 }
 
 void UniversalParametersData::Describe(engine::TypeBuilder<UniversalParametersData>& type) {
@@ -174,29 +175,29 @@ void UniversalParametersData::Describe(engine::TypeBuilder<UniversalParametersDa
 }
 
 void WindowData::Describe(engine::TypeBuilder<WindowData>& type) {
-  type.Field("gameObjectName", &WindowData::gameObjectName);
+  type.Field("gameObjectName", &WindowData::GameObjectName);
 }
 
 void WindowAnswerSelectionData::Describe(engine::TypeBuilder<WindowAnswerSelectionData>& type) {
   type.Base<WindowData>()
-      .Field("textControllerDatas", &WindowAnswerSelectionData::textControllerDatas)
-      .Field("parametersDatas", &WindowAnswerSelectionData::parametersDatas);
+      .Field("textControllerDatas", &WindowAnswerSelectionData::TextControllerDatas)
+      .Field("parametersDatas", &WindowAnswerSelectionData::ParametersDatas);
 }
 
 void WindowConsequenceData::Describe(engine::TypeBuilder<WindowConsequenceData>& type) {
   type.Base<WindowData>()
-      .Field("textControllerData", &WindowConsequenceData::textControllerData)
-      .Field("parametersData", &WindowConsequenceData::parametersData);
+      .Field("textControllerData", &WindowConsequenceData::ConsequenceText)
+      .Field("parametersData", &WindowConsequenceData::Objectives);
 }
 
 void SceneData::Describe(engine::TypeBuilder<SceneData>& type) {
   type.Field("SceneKey", &SceneData::SceneKey)
-      .Field("windowsData", &SceneData::windowsData)
-      .Field("windowConsequenceData", &SceneData::windowConsequenceData);
+      .Field("windowsData", &SceneData::AnswersData)
+      .Field("windowConsequenceData", &SceneData::ConsequenceData);
 }
 
 void ScenesDatabaseEntry::Describe(engine::TypeBuilder<ScenesDatabaseEntry>& type) {
-  type.Field("data", &ScenesDatabaseEntry::data);
+  type.Field("data", &ScenesDatabaseEntry::Data);
 }
 
 // ---- Filling what a scene shows
@@ -206,18 +207,18 @@ void TextBlockData::SetData(TextController& textController, int textBlockIndex) 
     throw engine::Error("The text has no block {}", textBlockIndex);
   }
   core::TextBlock& block = textController.TextBlock[static_cast<std::size_t>(textBlockIndex)];
-  block.SpeechByKey = textKey;
-  block.Character = LoadByName<core::Character>(characterKey);
+  block.SpeechByKey = TextKey;
+  block.Character = LoadByName<core::Character>(SpeakerKey);
   block.UseTextBlockSpecialSceneries = UseTextBlockSpecialSceneries;
   if (!UseTextBlockSpecialSceneries) return;
   core::TextBlockSpecialSceneries effects;
   effects.IsDeathTrigger = IsDeathTrigger;
   effects.TextBlockUseSFX = TextBlockUseSFX;
-  if (TextBlockUseSFX) effects.TextBlockSfx = LoadByName<engine::SoundClip>(TextBlock_SFXKey);
+  if (TextBlockUseSFX) effects.TextBlockSfx = LoadByName<engine::SoundClip>(TextBlockSfxKey);
   effects.TextBlockChangeSceneMusic = TextBlockChangeSceneMusic;
-  if (TextBlockChangeSceneMusic && !TextBlock_MusicKey.empty()) {
+  if (TextBlockChangeSceneMusic && !TextBlockMusicKey.empty()) {
     engine::World& world = engine::World::Current();
-    effects.TextBlockMusic = core::ResourceLoader::Of(world).LoadMusic(world, TextBlock_MusicKey);
+    effects.TextBlockMusic = core::ResourceLoader::Of(world).LoadMusic(world, TextBlockMusicKey);
   }
   effects.TextBlockChangePicture = TextBlockChangePicture;
   if (TextBlockChangePicture) effects.ScenePicture = LoadByName<engine::Picture>(ScenePictureKey);
@@ -236,17 +237,17 @@ void TextBlockData::SetData(TextController& textController, int textBlockIndex) 
 
 TextControllerData& WindowAnswerSelectionData::GetTextControllerData(bool isMain, int index) {
   const int at = isMain ? 0 : index;
-  if (at < 0 || at >= static_cast<int>(textControllerDatas.size())) {
+  if (at < 0 || at >= static_cast<int>(TextControllerDatas.size())) {
     throw engine::Error("No text controller data with index {} main : {}", index, isMain ? "True" : "False");
   }
-  return textControllerDatas[static_cast<std::size_t>(at)];
+  return TextControllerDatas[static_cast<std::size_t>(at)];
 }
 
 ParametersData& WindowAnswerSelectionData::GetParametersData(int buttonIndex) {
-  if (buttonIndex < 0 || buttonIndex >= static_cast<int>(parametersDatas.size())) {
+  if (buttonIndex < 0 || buttonIndex >= static_cast<int>(ParametersDatas.size())) {
     throw engine::Error("No text controller data with index {}", buttonIndex);
   }
-  return parametersDatas[static_cast<std::size_t>(buttonIndex)];
+  return ParametersDatas[static_cast<std::size_t>(buttonIndex)];
 }
 
 // ---- The database
@@ -286,7 +287,7 @@ SceneData ScenesDatabase::ReadSceneData(const engine::Value& file, std::string_v
   if (const engine::Value* data = file.IsRecord() ? file.Find("data") : nullptr; data != nullptr) {
     const engine::ReadContext::Scope scope(context, "data", data->Place().IsKnown() ? data->Place() : file.Place());
     engine::DescriptionOf<SceneData>().Read(*data, &record, context);
-    if (record.windowsData && record.windowConsequenceData) {
+    if (record.AnswersData && record.ConsequenceData) {
       context.Report("a scene has answers or is a consequence alone, not both");
     }
   }
@@ -312,52 +313,52 @@ void ScenesDatabase::GenerateKeyIds() {
                           paths[i]);
     }
   }
-  sceneIds = std::move(ids);
+  _sceneIds = std::move(ids);
   _paths = std::move(paths);
-  entries.clear();
-  entries.resize(_paths.size());
+  _entries.clear();
+  _entries.resize(_paths.size());
   _listed = true;
   engine::LogDebug("The story has {} scenes", _paths.size());
 }
 
 SceneData& ScenesDatabase::Entry(const std::string& sceneName) {
   if (!_listed) GenerateKeyIds();
-  const auto found = sceneIds.find(sceneName);
-  if (found == sceneIds.end()) throw engine::Error("Scene data not found for scene name {}", sceneName);
-  std::unique_ptr<ScenesDatabaseEntry>& entry = entries[static_cast<std::size_t>(found->second)];
+  const auto found = _sceneIds.find(sceneName);
+  if (found == _sceneIds.end()) throw engine::Error("Scene data not found for scene name {}", sceneName);
+  std::unique_ptr<ScenesDatabaseEntry>& entry = _entries[static_cast<std::size_t>(found->second)];
   if (!entry) {
     const std::string& path = _paths[static_cast<std::size_t>(found->second)];
     engine::ReadContext context;
     const engine::ReadContext::Scope scope(context, "", engine::SourcePlace{path, 0});
     auto read = std::make_unique<ScenesDatabaseEntry>();
-    read->data = ReadSceneData(engine::ReadRecordFile(*Files(), path), sceneName, context);
+    read->Data = ReadSceneData(engine::ReadRecordFile(*Files(), path), sceneName, context);
     context.ThrowIfFaulty();
     entry = std::move(read);
   }
-  return entry->data;
+  return entry->Data;
 }
 
 std::size_t ScenesDatabase::ReadCount() const {
-  return static_cast<std::size_t>(std::ranges::count_if(entries, [](const auto& entry) { return entry != nullptr; }));
+  return static_cast<std::size_t>(std::ranges::count_if(_entries, [](const auto& entry) { return entry != nullptr; }));
 }
 
 TextControllerData& ScenesDatabase::GetTextControllerData(const std::string& sceneName, bool mainText, int index) {
   SceneData& data = Entry(sceneName);
-  if (!data.windowsData) throw engine::Error("The scene {} has no answers and no text of its own", sceneName);
-  return data.windowsData->GetTextControllerData(mainText, index);
+  if (!data.AnswersData) throw engine::Error("The scene {} has no answers and no text of its own", sceneName);
+  return data.AnswersData->GetTextControllerData(mainText, index);
 }
 
 TextControllerData& ScenesDatabase::GetConsequenceTextControllerData(const std::string& sceneName, bool /*mainText*/,
                                                                      int /*index*/) {
   SceneData& data = Entry(sceneName);
-  if (!data.windowConsequenceData) throw engine::Error("The scene {} is no consequence of its own", sceneName);
-  return data.windowConsequenceData->GetTextControllerData();
+  if (!data.ConsequenceData) throw engine::Error("The scene {} is no consequence of its own", sceneName);
+  return data.ConsequenceData->GetTextControllerData();
 }
 
 ParametersData& ScenesDatabase::GetParameterButtonData(const std::string& sceneName, bool /*mainText*/, int index) {
   SceneData& data = Entry(sceneName);
-  if (!data.windowsData) throw engine::Error("The scene {} has no answers and no text of its own", sceneName);
-  return data.windowsData->GetParametersData(index);
+  if (!data.AnswersData) throw engine::Error("The scene {} has no answers and no text of its own", sceneName);
+  return data.AnswersData->GetParametersData(index);
 }
 
 }  // namespace narrative
