@@ -92,7 +92,9 @@ class UiTest : public ::testing::Test {
     return *made.GetComponent<HudController>();
   }
 
-  engine::Object& Button(std::string_view name) const { return *player.Find(std::string("Hud/Bar/Buttons/") + std::string(name)); }
+  engine::Object& Button(std::string_view name) const {
+    return *player.Find(std::string("Hud/Bar/Buttons/") + std::string(name));
+  }
   HudButtonBehavior& Behavior(std::string_view name) const { return *Button(name).GetComponent<HudButtonBehavior>(); }
 
   // A tap where a control lies, whether it takes taps or not, as a finger would.
