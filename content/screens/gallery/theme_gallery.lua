@@ -14,9 +14,9 @@ return theme.Canvas {
     theme.Desk {
       children = {
         theme.Book {
-          at = { 0, -62 },
+          at = { 0, -48 },
           left = {
-            theme.PictureFrame { picture = "thin_ice", size = { 680, 510 }, at = { 0, 160 } },
+            theme.PictureFrame { picture = "thin_ice", size = { 660, 495 }, at = { 0, 120 } },
             theme.Text {
               name = "Body",
               text = "The ice that winter was the colour of a mussel shell, and it sang when the wind ran over it. "
@@ -26,15 +26,15 @@ return theme.Canvas {
             },
           },
           right = {
-            theme.PageTitle { text = "Thin Ice", at = { 0, 370 } },
+            theme.PageTitle { text = "Thin Ice", at = { 0, 356 } },
             theme.Text { name = "Lead", text = "You counted them. Twenty steps was the drying shed at the Ropewalk.", size = { 680, 120 }, at = { 0, 244 } },
             theme.AnswerRow { name = "Walk", text = "Walk out to the sled.", at = { 0, 140 }, width = 700 },
             theme.AnswerRow { name = "Rope", text = "Send Kip running for a rope.", state = "selected", icon = "soul", at = { 0, 60 }, width = 700 },
             theme.AnswerRow { name = "Refuse", text = "Refuse, and say it to his face.", state = "locked", at = { 0, -20 }, width = 700 },
             theme.ConfirmButton { at = { 0, -140 } },
-            theme.PageArrow { side = "left", at = { -330, -370 } },
-            theme.PageArrow { side = "right", at = { 330, -370 } },
-            theme.PageDots { count = 3, current = 2, at = { 0, -370 } },
+            theme.PageArrow { side = "left", at = { -330, -360 } },
+            theme.PageArrow { side = "right", at = { 330, -360 } },
+            theme.PageDots { count = 3, current = 2, at = { 0, -360 } },
           },
         },
         theme.Card {

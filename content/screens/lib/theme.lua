@@ -39,8 +39,8 @@ theme.sizes = {
   margin = 72,
   gap = 24,
   touch = 64,
-  book = { 1700, 960 },
-  page = { 840, 940 },
+  book = { 1700, 930 },
+  page = { 840, 910 },
   row = 72,
   hudButton = 76,
   hudBar = 96,
@@ -168,7 +168,7 @@ local function corners(inset, size, tint)
 end
 
 -- One page of the open book: paper, the gutter's shadow on its inner edge, and its corner ornaments. `side` is
--- "left" or "right"; `children` are laid on the page in its own units (840 x 940, centre at 0, 0).
+-- "left" or "right"; `children` are laid on the page in its own units (840 x 910, centre at 0, 0).
 function theme.Page(args)
   local left = args.side ~= "right"
   local x = (left and -1 or 1) * s.page[1] / 2
