@@ -71,6 +71,7 @@ TEST_F(HudTest, PressingAButtonTwiceOpensItsWindowDrawnPressedThenClosesIt) {
   EXPECT_EQ(Button("DestinyButton").GetComponent<engine::Image>()->Source.Key(), "hud_ring_current");
   EXPECT_TRUE(Button("BackButton").IsActiveSelf());
   EXPECT_FALSE(page->IsActiveSelf());
+  Keep("hud_window_open");
 
   ASSERT_TRUE(player.Click(Button("DestinyButton")));
   EXPECT_EQ(windows->OpenedWindow(), nullptr);

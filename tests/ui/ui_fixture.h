@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -101,6 +103,13 @@ class UiTest : public ::testing::Test {
   void TapAt(const engine::Object& target) {
     const engine::Vec2 centre = engine::UiSystem::Of(world).WindowRect(target).Centre();
     ASSERT_TRUE(player.ClickAt(centre));
+  }
+
+  // Saves what the window shows when VOSTEL_SCREENSHOTS names a folder, for a person to look at.
+  void Keep(const std::string& name) const {
+    if (const char* shots = std::getenv("VOSTEL_SCREENSHOTS")) {
+      ASSERT_TRUE(player.SaveScreenshot(std::filesystem::path(shots) / (name + ".png")));
+    }
   }
 
   // The clip the sound manager's click source was last asked to play.
