@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "engine/base/log.h"
 
@@ -83,25 +85,31 @@ void Renderer::Draw(const DrawList& list) {
 
 namespace {
 
-// Whether six indices from `at` are a quad as DrawList::AddQuad makes them, upright in the window and on the
-// texture, in one colour: such a quad is copied as a rectangle, which leaves no seam along its diagonal as a
-// software renderer's triangles may.
-bool IsUprightQuad(const DrawBatch& batch, std::size_t at) {
-  if (at + 6 > batch.Indices.size()) return false;
+// Whether six indices from `at` are a quad as DrawList::AddQuad makes them, upright in the window and in one colour,
+// and how its picture is turned on the texture: such a quad is copied as a rectangle, mirrored where its texture
+// runs backwards, which leaves no seam along its diagonal as a software renderer's triangles may.
+std::optional<SDL_RendererFlip> UprightQuad(const DrawBatch& batch, std::size_t at) {
+  if (at + 6 > batch.Indices.size()) return std::nullopt;
   const int first = batch.Indices[at];
   constexpr std::array<int, 6> kPattern{0, 1, 2, 0, 2, 3};
   for (std::size_t i = 0; i < 6; ++i) {
-    if (batch.Indices[at + i] != first + kPattern.at(i)) return false;
+    if (batch.Indices[at + i] != first + kPattern.at(i)) return std::nullopt;
   }
-  if (first < 0 || static_cast<std::size_t>(first) + 4 > batch.Vertices.size()) return false;
+  if (first < 0 || static_cast<std::size_t>(first) + 4 > batch.Vertices.size()) return std::nullopt;
   const DrawVertex* v = &batch.Vertices[static_cast<std::size_t>(first)];
   const auto same = [](float a, float b) { return std::abs(a - b) < 1e-3F; };
-  return same(v[0].Position.Y, v[1].Position.Y) && same(v[2].Position.Y, v[3].Position.Y) &&
-         same(v[0].Position.X, v[3].Position.X) && same(v[1].Position.X, v[2].Position.X) &&
-         v[0].Position.X < v[1].Position.X && v[0].Position.Y < v[3].Position.Y && same(v[0].Uv.Y, v[1].Uv.Y) &&
-         same(v[2].Uv.Y, v[3].Uv.Y) && same(v[0].Uv.X, v[3].Uv.X) && same(v[1].Uv.X, v[2].Uv.X) &&
-         v[0].Uv.X < v[1].Uv.X && v[0].Uv.Y < v[3].Uv.Y && v[0].Tint == v[1].Tint && v[0].Tint == v[2].Tint &&
-         v[0].Tint == v[3].Tint;
+  const bool upright = same(v[0].Position.Y, v[1].Position.Y) && same(v[2].Position.Y, v[3].Position.Y) &&
+                       same(v[0].Position.X, v[3].Position.X) && same(v[1].Position.X, v[2].Position.X) &&
+                       !same(v[0].Position.X, v[1].Position.X) && !same(v[0].Position.Y, v[3].Position.Y) &&
+                       same(v[0].Uv.Y, v[1].Uv.Y) && same(v[2].Uv.Y, v[3].Uv.Y) && same(v[0].Uv.X, v[3].Uv.X) &&
+                       same(v[1].Uv.X, v[2].Uv.X) && !same(v[0].Uv.X, v[1].Uv.X) && !same(v[0].Uv.Y, v[3].Uv.Y) &&
+                       v[0].Tint == v[1].Tint && v[0].Tint == v[2].Tint && v[0].Tint == v[3].Tint;
+  if (!upright) return std::nullopt;
+  // A picture is mirrored where its place and its texture run in opposite directions.
+  int flip = SDL_FLIP_NONE;
+  if ((v[1].Position.X < v[0].Position.X) != (v[1].Uv.X < v[0].Uv.X)) flip |= SDL_FLIP_HORIZONTAL;
+  if ((v[3].Position.Y < v[0].Position.Y) != (v[3].Uv.Y < v[0].Uv.Y)) flip |= SDL_FLIP_VERTICAL;
+  return static_cast<SDL_RendererFlip>(flip);
 }
 
 }  // namespace
@@ -109,12 +117,19 @@ bool IsUprightQuad(const DrawBatch& batch, std::size_t at) {
 void Renderer::DrawTriangles(const DrawBatch& batch, SDL_Texture* texture, std::vector<SDL_Vertex>& vertices) {
   vertices.clear();
   vertices.reserve(batch.Vertices.size());
-  for (const DrawVertex& vertex : batch.Vertices) {
-    vertices.push_back({{vertex.Position.X, vertex.Position.Y}, ToSdl(vertex.Tint), {vertex.Uv.X, vertex.Uv.Y}});
-  }
   int textureWidth = 0;
   int textureHeight = 0;
   if (texture != nullptr) SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+  // The software renderer reads one texel past a coordinate of exactly 1, beyond the end of the last row: the
+  // coordinates are kept half a texel inside the texture.
+  const float marginU = textureWidth > 0 ? 0.5F / static_cast<float>(textureWidth) : 0;
+  const float marginV = textureHeight > 0 ? 0.5F / static_cast<float>(textureHeight) : 0;
+  for (const DrawVertex& vertex : batch.Vertices) {
+    vertices.push_back(
+        {{vertex.Position.X, vertex.Position.Y},
+         ToSdl(vertex.Tint),
+         {std::clamp(vertex.Uv.X, marginU, 1 - marginU), std::clamp(vertex.Uv.Y, marginV, 1 - marginV)}});
+  }
   // Runs of other triangles go together, between the quads that are copied.
   std::size_t runStart = 0;
   const auto flush = [&](std::size_t end) {
@@ -124,26 +139,33 @@ void Renderer::DrawTriangles(const DrawBatch& batch, SDL_Texture* texture, std::
     }
   };
   for (std::size_t at = 0; at < batch.Indices.size();) {
-    if (!IsUprightQuad(batch, at)) {
+    const std::optional<SDL_RendererFlip> flip = UprightQuad(batch, at);
+    if (!flip) {
       at += 3;
       continue;
     }
     flush(at);
     const DrawVertex* v = &batch.Vertices[static_cast<std::size_t>(batch.Indices[at])];
-    const SDL_FRect target{v[0].Position.X, v[0].Position.Y, v[1].Position.X - v[0].Position.X,
-                           v[3].Position.Y - v[0].Position.Y};
+    const SDL_FRect target{std::min(v[0].Position.X, v[1].Position.X), std::min(v[0].Position.Y, v[3].Position.Y),
+                           std::abs(v[1].Position.X - v[0].Position.X), std::abs(v[3].Position.Y - v[0].Position.Y)};
     const SDL_Color tint = ToSdl(v[0].Tint);
     if (texture == nullptr) {
       SDL_SetRenderDrawColor(_renderer, tint.r, tint.g, tint.b, tint.a);
       SDL_RenderFillRectF(_renderer, &target);
     } else {
-      const SDL_Rect source{static_cast<int>(std::lround(v[0].Uv.X * static_cast<float>(textureWidth))),
-                            static_cast<int>(std::lround(v[0].Uv.Y * static_cast<float>(textureHeight))),
-                            static_cast<int>(std::lround((v[1].Uv.X - v[0].Uv.X) * static_cast<float>(textureWidth))),
-                            static_cast<int>(std::lround((v[3].Uv.Y - v[0].Uv.Y) * static_cast<float>(textureHeight)))};
+      const float u = std::min(v[0].Uv.X, v[1].Uv.X);
+      const float w = std::abs(v[1].Uv.X - v[0].Uv.X);
+      const float t = std::min(v[0].Uv.Y, v[3].Uv.Y);
+      const float h = std::abs(v[3].Uv.Y - v[0].Uv.Y);
+      const SDL_Rect source{static_cast<int>(std::lround(u * static_cast<float>(textureWidth))),
+                            static_cast<int>(std::lround(t * static_cast<float>(textureHeight))),
+                            static_cast<int>(std::lround(w * static_cast<float>(textureWidth))),
+                            static_cast<int>(std::lround(h * static_cast<float>(textureHeight)))};
       SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
       SDL_SetTextureAlphaMod(texture, tint.a);
-      if (source.w > 0 && source.h > 0) SDL_RenderCopyF(_renderer, texture, &source, &target);
+      if (source.w > 0 && source.h > 0) {
+        SDL_RenderCopyExF(_renderer, texture, &source, &target, 0, nullptr, *flip);
+      }
       SDL_SetTextureColorMod(texture, 255, 255, 255);
       SDL_SetTextureAlphaMod(texture, 255);
     }
