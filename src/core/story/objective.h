@@ -47,12 +47,21 @@ struct ObjectiveCondition {
   static void Describe(engine::TypeBuilder<ObjectiveCondition>& type);
 };
 
+// What objectives and game events share for the windows and tooltips that show either: when it was earned.
+class IObjective {
+ public:
+  virtual ~IObjective() = default;
+  virtual const EventInfo& GetEventInfo() const = 0;
+};
+
 // A named goal of the story, such as becoming a lawyer; once earned it stays earned. The asset says what it is and
 // how it is reached; the controller keeps a copy of each one, which carries whether it has been earned and when,
 // and which saved games write back.
-class Objective {
+class Objective : public IObjective {
  public:
   static void Describe(engine::TypeBuilder<Objective>& type);
+
+  const EventInfo& GetEventInfo() const override { return UnlockInfo; }
 
   int Chapter() const { return _chapter; }
   void SetChapter(int chapter) { _chapter = chapter; }
@@ -94,8 +103,10 @@ class Objective {
 
 // A remembered moment of the story with a picture, such as a death; known by its asset's name. Like objectives,
 // the controller keeps a copy of each that carries whether and when it was unlocked.
-class GameEvent {
+class GameEvent : public IObjective {
  public:
+  const EventInfo& GetEventInfo() const override { return Info; }
+
   bool IsDeath = false;
   engine::Asset<engine::Picture> CharacterPortret;
   EventCategoryEnum Category = EventCategoryEnum::Person;
