@@ -1,8 +1,11 @@
 // Checks the content the way the game reads it and lists every fault, one a line; the build runs it and fails on
-// any. Usage: vostel-check CONTENT_FOLDER_OR_ARCHIVE
+// any. The folders after the content are laid over it in order, as the game lays the drawn pictures over it.
+// Usage: vostel-check CONTENT_FOLDER_OR_ARCHIVE [OVERLAY...]
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <string>
+#include <vector>
 
 #include "app/components.h"
 #include "core/hero/character.h"
@@ -16,6 +19,7 @@
 #include "engine/world/content_check.h"
 #include "input/context_settings.h"
 #include "input/input_package.h"
+#include "narrative/text/scenes_database.h"
 
 namespace {
 
@@ -32,15 +36,15 @@ void AddAssetKind(engine::ContentCheck& check, engine::Assets& assets, std::stri
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fputs("Usage: vostel-check CONTENT_FOLDER_OR_ARCHIVE\n", stderr);
+  if (argc < 2) {
+    std::fputs("Usage: vostel-check CONTENT_FOLDER_OR_ARCHIVE [OVERLAY...]\n", stderr);
     return 2;
   }
   try {
     app::RegisterComponents();
     engine::InstallLuaContentReader();
     engine::ContentFiles files;
-    files.Mount(argv[1]);
+    for (int i = 1; i < argc; ++i) files.Mount(argv[i]);
     engine::ContentCheck check(files);
     engine::Assets assets(files);
     try {
@@ -59,7 +63,26 @@ int main(int argc, char** argv) {
     check.AddRecordKind("assets/input/input_map.lua", [](const engine::Value& record, engine::ReadContext& context) {
       engine::InputMap::Read(record, context);
     });
-    const auto faults = check.Run();
+    std::vector<std::string> faults = check.Run();
+    // A story scene's file holds its record beside its objects, and no two scenes share a name.
+    try {
+      narrative::ScenesDatabase database;
+      database.SetFiles(&files);
+      database.GenerateKeyIds();
+    } catch (const std::exception& error) {
+      faults.emplace_back(error.what());
+    }
+    for (const std::string& path : narrative::ScenesDatabase::ScenePaths(files)) {
+      engine::ReadContext context;
+      try {
+        const engine::Value file = engine::ReadRecordFile(files, path);
+        const engine::ReadContext::Scope scope(context, "", engine::SourcePlace{path, 0});
+        narrative::ScenesDatabase::ReadSceneData(file, narrative::ScenesDatabase::SceneName(path), context);
+      } catch (const std::exception& error) {
+        faults.emplace_back(error.what());
+      }
+      for (const engine::ReadContext::Fault& fault : context.Faults()) faults.push_back(fault.ToString());
+    }
     for (const std::string& fault : faults) std::fprintf(stderr, "%s\n", fault.c_str());
     if (!faults.empty()) {
       std::fprintf(stderr, "The content has %zu fault(s).\n", faults.size());

@@ -60,6 +60,8 @@ using ui::kTextBlockHideChangeHUDEvent;
 
 // ---- Deaths and the text panel
 
+// A text block that starts a death has been reached; the death sequence begins.
+inline constexpr engine::Message<> kDeathEvent{"DeathEvent"};
 inline constexpr engine::Message<> kOnDeathWindowClosed{"OnDeathWindowClosed"};
 inline constexpr engine::Message<> kBlockTextPanelEvent{"BlockTextPanelEvent"};
 inline constexpr engine::Message<> kUnlockTextPanelEvent{"UnlockTextPanelEvent"};

@@ -106,7 +106,8 @@ class ParameterButtonChanger : public engine::Component {
   void Button_Click();
   void InitAnimator();
   void DeselectButton();
-  void SetObjectives(bool show, core::Objective* objective, std::vector<core::Objective*> objectives);
+  void SetObjectives(bool show, engine::Asset<core::Objective> objective,
+                     std::vector<engine::Asset<core::Objective>> objectives);
   void SetEvents(std::vector<engine::Asset<core::GameEvent>> events) { _events = std::move(events); }
   void SetParameterChanges(std::vector<core::KeyChapterParameterModel> changes) {
     _parameterChanges = std::move(changes);
@@ -129,8 +130,8 @@ class ParameterButtonChanger : public engine::Component {
   void DoFamilyHappy();
 
   bool ShowObjectives() const { return _showObjectives; }
-  core::Objective* MainObjective() const { return _objective; }
-  const std::vector<core::Objective*>& Objectives() const { return _objectives; }
+  const engine::Asset<core::Objective>& MainObjective() const { return _objective; }
+  const std::vector<engine::Asset<core::Objective>>& Objectives() const { return _objectives; }
   const std::vector<engine::Asset<core::GameEvent>>& Events() const { return _events; }
   const std::vector<core::KeyChapterParameterModel>& ParameterChanges() const { return _parameterChanges; }
   SceneConsequenceGenerator* ConsequenceGenerator() const;
@@ -150,8 +151,8 @@ class ParameterButtonChanger : public engine::Component {
   engine::Handle<engine::Animator> _animator;
   engine::Handle<SceneConsequenceGenerator> _sceneConsequenceGenerator;
   bool _showObjectives = false;
-  core::Objective* _objective = nullptr;
-  std::vector<core::Objective*> _objectives;
+  engine::Asset<core::Objective> _objective;
+  std::vector<engine::Asset<core::Objective>> _objectives;
   std::vector<engine::Asset<core::GameEvent>> _events;
   std::vector<core::KeyChapterParameterModel> _parameterChanges;
   engine::Handle<ButtonSelected> _selected;

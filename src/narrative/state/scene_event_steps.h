@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "core/hero/character.h"
+#include "core/hero/story_models.h"
 #include "core/scene_states.h"
 #include "engine/content/assets.h"
 #include "engine/world/component.h"
@@ -11,6 +13,7 @@
 namespace narrative {
 
 class SceneStateMachine;
+struct EventModel;
 
 // The base of the steps that do their work at once and end one frame later, so that the machine has dropped them
 // from their queue before the next step starts. Each finds the machine on its own object when it is created.
@@ -19,8 +22,8 @@ class TimedSceneStep : public engine::Component {
   void OnCreate() override;
   // The machine on this object; throws a null reference when there is none.
   SceneStateMachine& Machine() const;
-  // The record of the step that is running.
-  struct EventModel& Record() const;
+  // The record of the step that is running; throws a null reference when no step runs.
+  const EventModel& Record() const;
   // Ends the step in the next frame.
   void EndNextFrame();
 
@@ -80,6 +83,10 @@ class PopupEvent : public TimedSceneStep {
  public:
   static void Describe(engine::TypeBuilder<PopupEvent>& type);
   void ShowPopup(const std::string& popup);
+
+ private:
+  // The interlude popup marks its interlude as opened: it gets a copy of the asset of its own.
+  std::shared_ptr<core::Interlude> _interlude;
 };
 
 // Shows the new year's popup when the year changed since the last scene (never in the war), else lets the page
@@ -119,7 +126,8 @@ class IncreaceTurn : public engine::Component {
  public:
   static void Describe(engine::TypeBuilder<IncreaceTurn>& type);
   void IncreaceTurnEvent(bool needCheck);
-  void SetTurn(int turn);
+  // Sets the turn outright.
+  void IncreaceTurnEvent(int turn);
 };
 
 // ---- Rules

@@ -10,6 +10,8 @@
 
 #include "engine/content/description.h"
 #include "engine/content/value.h"
+#include "narrative/answers/difficult_condition.h"
+#include "narrative/answers/parameter_button_changer.h"
 
 namespace engine {
 class ContentFiles;
@@ -29,7 +31,6 @@ struct CustomFieldType<std::vector<bool>> {
 
 namespace narrative {
 
-class ParameterButtonChanger;
 class TextController;
 class UniversalParametersGenerator;
 
@@ -37,15 +38,15 @@ class UniversalParametersGenerator;
 // standing for none. The text controller writes it into the block the first time the block is shown, so that a
 // scene holds no asset that would load with it.
 struct TextBlockData {
-  std::string textKey;
+  std::string TextKey;
   // The speaker's character asset.
-  std::string characterKey;
+  std::string SpeakerKey;
   bool UseTextBlockSpecialSceneries = false;
   bool IsDeathTrigger = false;
   bool TextBlockUseSFX = false;
-  std::string TextBlock_SFXKey;
+  std::string TextBlockSfxKey;
   bool TextBlockChangeSceneMusic = false;
-  std::string TextBlock_MusicKey;
+  std::string TextBlockMusicKey;
   bool TextBlockChangePicture = false;
   std::string ScenePictureKey;
   bool TextBlockContainAPoem = false;
@@ -70,8 +71,8 @@ struct TextBlockData {
 
 // The record of one text controller of a scene: the main text, or one answer's consequence text.
 struct TextControllerData {
-  std::string gameobjectName;
-  std::vector<TextBlockData> blocksData;
+  std::string GameobjectName;
+  std::vector<TextBlockData> BlocksData;
 
   static void Describe(engine::TypeBuilder<TextControllerData>& type);
 };
@@ -79,9 +80,9 @@ struct TextControllerData {
 // One key chapter parameter change that an answer makes.
 struct KeyChapterParameterData {
   // The object that held the change when the scene was authored.
-  std::string gameObjectName;
-  std::string parameterName;
-  std::string parameterValue;
+  std::string GameObjectName;
+  std::string ParameterName;
+  std::string ParameterValue;
 
   static void Describe(engine::TypeBuilder<KeyChapterParameterData>& type);
 };
@@ -91,19 +92,27 @@ struct KeyChapterParameterData {
 // scene is set up.
 struct ParametersData {
   // The button's term when it was authored; the key injector builds the one in use.
-  std::string buttonTextKey;
-  std::vector<std::string> parameterKeys;
-  std::vector<std::string> relationsKeys;
-  std::vector<std::string> statusesKeys;
+  std::string ButtonTextKey;
+  std::vector<ParameterButtonChanger::Param> Parameters;
+  std::vector<std::string> ParameterKeys;
+  std::vector<ParameterButtonChanger::Relation> Relations;
+  std::vector<std::string> RelationsKeys;
+  std::vector<ParameterButtonChanger::Status> Statuses;
+  std::vector<std::string> StatusesKeys;
   bool DifficultConditions = false;
-  std::vector<std::string> difficultConditionByParameterKeys;
-  std::vector<std::string> difficultConditionByRelationKeys;
-  std::vector<std::string> difficultConditionByStatusKeys;
-  std::vector<std::string> difficultConditionByObjectiveKeys;
-  std::vector<std::string> conditionsKeys;
-  std::vector<std::string> conditionByRelationKeys;
-  std::vector<std::string> conditionByStatusKeys;
-  std::vector<std::string> conditionByObjectivesKeys;
+  DifficultCondition OrCondition;
+  std::vector<std::string> DifficultConditionByParameterKeys;
+  std::vector<std::string> DifficultConditionByRelationKeys;
+  std::vector<std::string> DifficultConditionByStatusKeys;
+  std::vector<std::string> DifficultConditionByObjectiveKeys;
+  std::vector<ParameterButtonChanger::Conditions> Condition;
+  std::vector<std::string> ConditionsKeys;
+  std::vector<ParameterButtonChanger::ConditionsByRelations> ConditionByRelations;
+  std::vector<std::string> ConditionByRelationKeys;
+  std::vector<ParameterButtonChanger::ConditionByStatus> ConditionsByStatus;
+  std::vector<std::string> ConditionByStatusKeys;
+  std::vector<ParameterButtonChanger::ConditionByObjective> ConditionByObjectives;
+  std::vector<std::string> ConditionByObjectivesKeys;
   std::vector<bool> Checks;
   bool NeedCheckPossible = false;
   bool ShowObjective = false;
@@ -112,8 +121,8 @@ struct ParametersData {
   std::vector<std::string> ObjectiveKeys;
   std::vector<std::string> EventKeys;
   // Made when the consequence is shown, and when the answer is confirmed.
-  std::vector<KeyChapterParameterData> onEnableParameterDatas;
-  std::vector<KeyChapterParameterData> onClickParameterDatas;
+  std::vector<KeyChapterParameterData> OnEnableParameterDatas;
+  std::vector<KeyChapterParameterData> OnClickParameterDatas;
 
   static void Describe(engine::TypeBuilder<ParametersData>& type);
 
@@ -133,7 +142,7 @@ struct UniversalParametersData {
 
 // What the two kinds of scene window have in common: the name of the window's object when it was authored.
 struct WindowData {
-  std::string gameObjectName;
+  std::string GameObjectName;
 
   virtual ~WindowData() = default;
   static void Describe(engine::TypeBuilder<WindowData>& type);
@@ -142,9 +151,9 @@ struct WindowData {
 // A story scene with answers: its main text, each answer's consequence text, and each answer button.
 struct WindowAnswerSelectionData : WindowData {
   // Element 0 is the main text; element k the consequence text of answer k.
-  std::vector<TextControllerData> textControllerDatas;
+  std::vector<TextControllerData> TextControllerDatas;
   // Element j is the answer button at position j of the key injector's list.
-  std::vector<ParametersData> parametersDatas;
+  std::vector<ParametersData> ParametersDatas;
 
   static void Describe(engine::TypeBuilder<WindowAnswerSelectionData>& type);
 
@@ -155,26 +164,26 @@ struct WindowAnswerSelectionData : WindowData {
 
 // A scene that only shows a consequence: its text and the objectives it announces.
 struct WindowConsequenceData : WindowData {
-  TextControllerData textControllerData;
-  UniversalParametersData parametersData;
+  narrative::TextControllerData ConsequenceText;
+  UniversalParametersData Objectives;
 
   static void Describe(engine::TypeBuilder<WindowConsequenceData>& type);
 
-  TextControllerData& GetTextControllerData() { return textControllerData; }
+  narrative::TextControllerData& GetTextControllerData() { return ConsequenceText; }
 };
 
 // Everything a story scene carries apart from its objects. At most one of the two windows is set.
 struct SceneData {
   // The scene's name, from which every text key of the scene is built; the scene's file name when not written.
   std::string SceneKey;
-  std::optional<WindowAnswerSelectionData> windowsData;
-  std::optional<WindowConsequenceData> windowConsequenceData;
+  std::optional<WindowAnswerSelectionData> AnswersData;
+  std::optional<WindowConsequenceData> ConsequenceData;
 
   static void Describe(engine::TypeBuilder<SceneData>& type);
 };
 
 struct ScenesDatabaseEntry {
-  SceneData data;
+  SceneData Data;
 
   static void Describe(engine::TypeBuilder<ScenesDatabaseEntry>& type);
   void SaveToDisk() const {}
@@ -205,10 +214,11 @@ class ScenesDatabase {
   // The files are the World's content unless set here.
   void SetFiles(const engine::ContentFiles* files) { _files = files; }
 
-  // Lists the scene files anew, without reading them. Throws at a scene key that two files share.
+  // Lists the scene files anew, without reading them; the first lookup does it when nobody has. Throws at a scene
+  // key that two files share.
   void GenerateKeyIds();
   // Whether GenerateKeyIds found a scene of this name.
-  bool HasScene(std::string_view sceneName) const { return sceneIds.contains(std::string(sceneName)); }
+  bool HasScene(std::string_view sceneName) const { return _sceneIds.contains(std::string(sceneName)); }
 
   // The lookups throw "Scene data not found for scene name ..." for a scene that is not listed, and an error
   // naming file, line and entry when its record cannot be read.
@@ -226,10 +236,11 @@ class ScenesDatabase {
   const engine::ContentFiles* Files() const;
 
   // Scene key to its index in `entries` and `_paths`.
-  std::map<std::string, std::int32_t, std::less<>> sceneIds;
-  std::vector<std::unique_ptr<ScenesDatabaseEntry>> entries;
+  std::map<std::string, std::int32_t, std::less<>> _sceneIds;
+  std::vector<std::unique_ptr<ScenesDatabaseEntry>> _entries;
   std::vector<std::string> _paths;
   const engine::ContentFiles* _files = nullptr;
+  bool _listed = false;
 };
 
 }  // namespace narrative

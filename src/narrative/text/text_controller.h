@@ -58,18 +58,18 @@ class TextController : public PageChecker {
   // At Init the first block's text is not replaced after its events.
   bool ItsProvinceFinal = false;
   std::vector<core::TextBlock> TextBlock;
-  float heightWithPortrait = 550;
-  float heightWithoutPortrait = 700;
+  float HeightWithPortrait = 550;
+  float HeightWithoutPortrait = 700;
   // How a page button looks when it can and cannot be pressed.
-  engine::Asset<engine::Picture> disActiveButton;
-  engine::Asset<engine::Picture> activeButton;
-  engine::Handle<EndAnimationHelper> _endAnimationHelper;
+  engine::Asset<engine::Picture> DisActiveButton;
+  engine::Asset<engine::Picture> ActiveButton;
+  engine::Handle<EndAnimationHelper> EndAnimation;
   // The scene database's record of this text.
-  TextControllerData blocksData;
+  TextControllerData BlocksData;
   // The initial events have run.
-  bool didInit = false;
+  bool DidInit = false;
   // A death trigger of this text has fired; a text fires one death at most.
-  bool seenDeath = false;
+  bool SeenDeath = false;
 
   static void Describe(engine::TypeBuilder<TextController>& type);
 
@@ -97,6 +97,8 @@ class TextController : public PageChecker {
   int PageCount() const { return _pageCount; }
   bool IsTextPanelBlocked() const { return _isTextPanelBlocked; }
   engine::Label* TextContainer() const { return _textContainer.TryGet(); }
+  SceneKeyInjector* KeyInjector() const { return _keyInjector.TryGet(); }
+  void SetKeyInjector(SceneKeyInjector* injector) { _keyInjector = injector; }
 
  protected:
   void OnCreate() override;
