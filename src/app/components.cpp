@@ -39,6 +39,10 @@
 #include "input/gamepad_disconnected.h"
 #include "input/input_modes.h"
 #include "input/tirel_input_manager.h"
+#include "narrative/text/generated_texts.h"
+#include "narrative/text/markers.h"
+#include "narrative/text/scenes_database.h"
+#include "narrative/text/text_controller.h"
 #include "platform/platform_managers.h"
 #include "platform/pquorv.h"
 #include "platform/pquorv_behaviour.h"
@@ -140,6 +144,15 @@ void RegisterComponents() {
   ComponentTypes::Register<input::xbox::XboxGamepadDisconnected>();
   ComponentTypes::Register<input::CursorPosition>();
   ComponentTypes::Register<input::CursorSelectionHelper>();
+
+  // The story scene's text: its records in the scene files, its paged text and its title pages.
+  narrative::ScenesDatabase::RegisterRecordConstructors();
+  ComponentTypes::Register<narrative::TextController>();
+  ComponentTypes::Register<narrative::ProvincesTextGenerator>();
+  ComponentTypes::Register<narrative::SimpleTextController>();
+  ComponentTypes::Register<narrative::TextManagerSettings>();
+  ComponentTypes::Register<narrative::TextAnim>();
+  ComponentTypes::Register<narrative::Settings>();
 }
 
 void ExposeFlowOperations(engine::World& world) {
