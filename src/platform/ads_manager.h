@@ -76,6 +76,8 @@ class AdsManager : public engine::Component {
   // the silence.
   std::vector<engine::Handle<engine::AudioSource>> _mutedMusic;
   std::vector<engine::Connection> _adEvents;
+  // A load was asked for before the interstitial was made.
+  bool _loadWhenMade = false;
 };
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/world/component.h"
+#include "engine/world/references.h"
 
 // Components that only hold references or values for other components to read; they do nothing themselves.
 namespace ui {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/ui/ui_manager.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/pointer.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/world/component.h"
+#include "engine/world/references.h"
 
 namespace ui {
 
@@ -116,8 +118,13 @@ class HudController : public engine::Component {
   void Update() override;
 
  private:
-  // The button at a path from the HUD's object, for the bindings of content; an error when there is none.
-  engine::Object& SenderAt(const std::string& path) const;
+  // The button at a path from the HUD's object, for the bindings of content: none for an empty path, an error when
+  // there is nothing there.
+  engine::Object* SenderAt(const std::string& path) const;
+  template <void (HudController::*Handler)(engine::Object*)>
+  void ClickFrom(const std::string& senderPath) {
+    (this->*Handler)(SenderAt(senderPath));
+  }
   // Opens a window for the button, unless the HUD is blocked, and sounds the click.
   void OpenWindow(core::WindowsList window, engine::Object* sender);
   static bool IsBlocked();
@@ -133,6 +140,12 @@ class NoInteractableButtonBehaviour : public engine::Component, public engine::I
   static void Describe(engine::TypeBuilder<NoInteractableButtonBehaviour>& /*type*/) {}
   void OnPointerClick(const engine::PointerEvent& event) override;
 };
+
+// The three sets of looks of the work button.
+enum class WorkLooks { Prefect, Cleric, Rebel };
+// The set for the hero's occupation, the key chapter parameter "CharactersActivities": prefect for anything but a
+// cleric or a rebel.
+WorkLooks WorkLooksFor(std::string_view activity);
 
 // The work button's looks follow the hero's occupation: prefect, cleric or rebel.
 class WorkButtonChanger : public engine::Component {

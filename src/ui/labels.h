@@ -13,6 +13,7 @@
 #include "engine/ui/picture.h"
 #include "engine/ui/pointer.h"
 #include "engine/world/component.h"
+#include "engine/world/references.h"
 
 namespace engine {
 class World;

@@ -11,6 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/world/component.h"
+#include "engine/world/references.h"
 #include "engine/world/routine.h"
 
 namespace ui {
@@ -135,10 +136,14 @@ class PanelHideAnimator : public engine::Component {
   engine::Handle<engine::CanvasGroup> _canvasGroup;
 };
 
-// Turns its object steadily, a hundred degrees a second.
+// How wide an object turned about its vertical axis looks: cos of the turn, below 0 once its back shows.
+float SpinWidthScale(float degrees);
+
+// Spins its object about its vertical axis like a coin, a hundred degrees a second. The interface is flat, so the
+// turn shows as the width narrowing and widening.
 class Rotate : public engine::Component {
  public:
-  // The turn in degrees. The interface turns in its own plane only, so this is the one angle there is.
+  // The turn about the vertical axis, in degrees.
   float angle = 0;  // NOLINT(readability-identifier-naming): as the scenes name it
 
   static void Describe(engine::TypeBuilder<Rotate>& type);
@@ -150,7 +155,7 @@ class Rotate : public engine::Component {
   void Update() override;
 };
 
-// Turns its object every frame by its own turn plus a fixed one, in the plane of the interface.
+// Turns its object in the plane of the interface every frame by a fixed step, in degrees, and a little more.
 class Rotation : public engine::Component {
  public:
   float RotateVector = 0;

@@ -3,6 +3,7 @@
 #include "engine/base/geometry.h"
 #include "engine/ui/pointer.h"
 #include "engine/world/component.h"
+#include "engine/world/references.h"
 #include "ui/tooltip_notifications.h"
 
 namespace ui {

@@ -4,6 +4,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/world/component.h"
+#include "engine/world/references.h"
 #include "engine/world/routine.h"
 
 namespace ui {

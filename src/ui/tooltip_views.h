@@ -5,6 +5,7 @@
 #include "core/ui/popup_contracts.h"
 #include "engine/text/label.h"
 #include "engine/world/component.h"
+#include "engine/world/references.h"
 
 namespace ui {
 
