@@ -370,8 +370,8 @@ void TextController::UpdateTextHeight() {
     const TextBlockData& record = BlocksData.BlocksData[static_cast<std::size_t>(_pageIndex)];
     lowered = record.UseTextBlockSpecialSceneries && record.HudVisualEffectKey == kBloodEffect;
   }
-  engine::RectTransform& rect = _textContainer->Transform();
-  rect.SetSize({rect.Size().X, lowered ? HeightWithPortrait : HeightWithoutPortrait});
+  // The width stays as it is laid out.
+  _textContainer->Transform().SetSizeAlong(1, lowered ? HeightWithPortrait : HeightWithoutPortrait);
 }
 
 void TextController::BlockTextPanel() {

@@ -3,15 +3,32 @@
 #include "app/components.h"
 #include "engine/content/json.h"
 #include "engine/content/lua_content.h"
+#include "engine/input/input_map.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/world/content_access.h"
+#include "input/input_package.h"
 
 namespace narrative::testing {
+
+namespace {
+
+// The game's own map of input actions, read before the test's content is opened: one content tree at a time.
+engine::InputMap GameInputMap() {
+  engine::ContentFiles game;
+  game.Mount(testing_support::SourceFolder() / "content");
+  engine::ReadContext context;
+  engine::InputMap map = engine::InputMap::Read(engine::ReadRecordFile(game, "assets/input/input_map.lua"), context);
+  context.ThrowIfFaulty();
+  return map;
+}
+
+}  // namespace
 
 TextTest::TextTest() {
   app::RegisterComponents();
   engine::InstallLuaContentReader();
+  input::InputPackage::UseMap(World(), GameInputMap());
   World().RegisterScene("Chapter1.Mill", {});
   World().LoadScene("Chapter1.Mill");
   engine::Object& saves = World().CreateObject("Saves");
@@ -24,6 +41,11 @@ TextTest::TextTest() {
   canvas = &World().CreateObject("Canvas");
   canvas->AddComponent<engine::Canvas>();
   Frames();
+  // The objective of the sword nobility, which every page asks after; locked.
+  core::Objective sword;
+  sword.SetName(core::ObjectiveEnum::ДворянствоМеча);
+  sword.SetAssetName("NobleSword");
+  story->AllGameObjectives().push_back(sword);
 }
 
 void TextTest::WriteTexts(const std::string& code, const std::map<std::string, std::string>& texts) {
@@ -50,16 +72,17 @@ void TextTest::Mount(const std::string& language) {
   }
 }
 
-engine::Object& TextTest::Place(const std::string& name, engine::Vec2 size, engine::Object* parent) {
+engine::Object& TextTest::Place(const std::string& name, engine::Vec2 size, engine::Object* parent, engine::Vec2 at) {
   engine::Object& object = World().CreateObject(name, parent != nullptr ? parent : canvas);
   auto* rect = object.AddComponent<engine::RectTransform>();
   rect->AnchorMin = rect->AnchorMax = {0.5F, 0.5F};
   rect->SizeDelta = size;
+  rect->AnchoredPosition = at;
   return object;
 }
 
-engine::Image* TextTest::PageButton(const std::string& name) {
-  engine::Object& object = Place(name, {90, 30});
+engine::Image* TextTest::PageButton(const std::string& name, engine::Vec2 at) {
+  engine::Object& object = Place(name, {90, 30}, nullptr, at);
   object.AddComponent<engine::Button>();
   return object.AddComponent<engine::Image>();
 }

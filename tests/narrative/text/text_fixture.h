@@ -75,9 +75,10 @@ class TextTest : public ::testing::Test {
   void Mount(const std::string& language = "English");
 
   // An object with a rectangle of the size under the canvas, or under a parent.
-  engine::Object& Place(const std::string& name, engine::Vec2 size, engine::Object* parent = nullptr);
+  engine::Object& Place(const std::string& name, engine::Vec2 size, engine::Object* parent = nullptr,
+                        engine::Vec2 at = {});
   // A page button: a picture with a button on it.
-  engine::Image* PageButton(const std::string& name);
+  engine::Image* PageButton(const std::string& name, engine::Vec2 at);
 
   testing_support::Stage stage;
   testing_support::TempFolder folder;
