@@ -8,6 +8,7 @@
 #include "engine/base/error.h"
 #include "engine/content/assets.h"
 #include "engine/content/content_files.h"
+#include "engine/content/lua_content.h"
 #include "engine/world/content_access.h"
 #include "engine/world/world.h"
 #include "narrative/text/scene_key_injector.h"
@@ -298,6 +299,37 @@ SceneData ScenesDatabase::ReadSceneData(const engine::Value& file, std::string_v
   return record;
 }
 
+void ScenesDatabase::RegisterRecordConstructors() {
+  for (const char* name : {"SceneData", "WindowAnswerSelectionData", "WindowConsequenceData", "TextControllerData",
+                           "TextBlockData", "ParametersData", "KeyChapterParameterData", "UniversalParametersData"}) {
+    engine::RegisterRecordConstructor(name);
+  }
+}
+
+std::vector<std::string> ScenesDatabase::CheckScenes(const engine::ContentFiles& files, engine::Assets* assets) {
+  std::vector<std::string> faults;
+  try {
+    ScenesDatabase database;
+    database.SetFiles(&files);
+    database.GenerateKeyIds();
+  } catch (const std::exception& error) {
+    faults.emplace_back(error.what());
+  }
+  for (const std::string& path : ScenePaths(files)) {
+    engine::ReadContext context;
+    if (assets != nullptr) context.SetService(assets);
+    try {
+      const engine::Value file = engine::ReadRecordFile(files, path);
+      const engine::ReadContext::Scope scope(context, "", engine::SourcePlace{path, 0});
+      ReadSceneData(file, SceneName(path), context);
+    } catch (const std::exception& error) {
+      faults.emplace_back(error.what());
+    }
+    for (const engine::ReadContext::Fault& fault : context.Faults()) faults.push_back(fault.ToString());
+  }
+  return faults;
+}
+
 const engine::ContentFiles* ScenesDatabase::Files() const {
   if (_files == nullptr) throw engine::Error("The scene database has no content to read");
   return _files;
@@ -309,8 +341,8 @@ void ScenesDatabase::GenerateKeyIds() {
   for (std::size_t i = 0; i < paths.size(); ++i) {
     const std::string key = SceneName(paths[i]);
     if (const auto [found, added] = ids.try_emplace(key, static_cast<std::int32_t>(i)); !added) {
-      throw engine::Error("The scene {} is written twice: {} and {}", key, paths[static_cast<std::size_t>(found->second)],
-                          paths[i]);
+      throw engine::Error("The scene {} is written twice: {} and {}", key,
+                          paths[static_cast<std::size_t>(found->second)], paths[i]);
     }
   }
   _sceneIds = std::move(ids);
@@ -329,6 +361,12 @@ SceneData& ScenesDatabase::Entry(const std::string& sceneName) {
   if (!entry) {
     const std::string& path = _paths[static_cast<std::size_t>(found->second)];
     engine::ReadContext context;
+    // The answers' records name their assets, which are loaded with them.
+    if (engine::World::HasCurrent()) {
+      if (engine::Assets* assets = engine::ContentAccess::Of(engine::World::Current()).AssetStore) {
+        context.SetService(assets);
+      }
+    }
     const engine::ReadContext::Scope scope(context, "", engine::SourcePlace{path, 0});
     auto read = std::make_unique<ScenesDatabaseEntry>();
     read->Data = ReadSceneData(engine::ReadRecordFile(*Files(), path), sceneName, context);
