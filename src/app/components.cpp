@@ -46,6 +46,11 @@
 #include "narrative/answers/scene_animation.h"
 #include "narrative/answers/scene_controller.h"
 #include "narrative/answers/text_color_swapper.h"
+#include "narrative/consequences/character_page.h"
+#include "narrative/consequences/row_fields.h"
+#include "narrative/consequences/rows.h"
+#include "narrative/consequences/scene_consequence_generator.h"
+#include "narrative/consequences/universal_parameters_generator.h"
 #include "narrative/state/scene_event_steps.h"
 #include "narrative/state/scene_state_machine.h"
 #include "narrative/text/generated_texts.h"
@@ -256,6 +261,21 @@ void RegisterComponents() {
   ComponentTypes::Register<narrative::TextManagerSettings>();
   ComponentTypes::Register<narrative::TextAnim>();
   ComponentTypes::Register<narrative::Settings>();
+
+  // The consequence pages of a story scene: the two screens, their rows and character pages.
+  ComponentTypes::Register<narrative::SceneConsequenceGenerator>();
+  ComponentTypes::Register<narrative::UniversalParametersGenerator>();
+  ComponentTypes::Register<narrative::NPS_PanelComponent>();
+  ComponentTypes::Register<narrative::SceneConsequencePictureBehaviour>();
+  ComponentTypes::Register<narrative::ConsequenceNextButton>();
+  ComponentTypes::Register<narrative::ConsequenceScript>();
+  ComponentTypes::Register<narrative::ParameterComponent>();
+  ComponentTypes::Register<narrative::ParameterGetSet>();
+  ComponentTypes::Register<narrative::RelationComponent>();
+  ComponentTypes::Register<narrative::StatusComponent>();
+  ComponentTypes::Register<narrative::ParameterWithoutProgressComponent>();
+  ComponentTypes::Register<narrative::RelationWithoutSlider>();
+  ComponentTypes::Register<narrative::StatusWithoutSlider>();
 }
 
 void ExposeFlowOperations(engine::World& world) {
