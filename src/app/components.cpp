@@ -43,6 +43,7 @@
 #include "narrative/text/markers.h"
 #include "narrative/text/scenes_database.h"
 #include "narrative/text/text_controller.h"
+#include "narrative/text/title_pages.h"
 #include "platform/ads_manager.h"
 #include "platform/platform_managers.h"
 #include "platform/pquorv.h"
@@ -211,6 +212,7 @@ void RegisterComponents() {
   ComponentTypes::Register<narrative::TextManagerSettings>();
   ComponentTypes::Register<narrative::TextAnim>();
   ComponentTypes::Register<narrative::Settings>();
+  ComponentTypes::Register<narrative::StartPictureHelper>();
 }
 
 void ExposeFlowOperations(engine::World& world) {
