@@ -41,6 +41,7 @@
 #include "input/tirel_input_manager.h"
 #include "narrative/text/generated_texts.h"
 #include "narrative/text/markers.h"
+#include "narrative/text/scene_key_injector.h"
 #include "narrative/text/scenes_database.h"
 #include "narrative/text/text_controller.h"
 #include "narrative/text/title_pages.h"
@@ -213,6 +214,7 @@ void RegisterComponents() {
   ComponentTypes::Register<narrative::TextAnim>();
   ComponentTypes::Register<narrative::Settings>();
   ComponentTypes::Register<narrative::StartPictureHelper>();
+  ComponentTypes::Register<narrative::KeyParser>();
 }
 
 void ExposeFlowOperations(engine::World& world) {
