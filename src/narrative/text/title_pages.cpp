@@ -88,9 +88,9 @@ void StartPictureHelper::LoadNextScene() {
   manager->MarkSceneAsShown();
 }
 
-void StartPictureHelper::PlayShowSfx() { PlayOnce(ShowPictureSfx); }
+void StartPictureHelper::PlayShowSfx() const { PlayOnce(ShowPictureSfx); }
 
-void StartPictureHelper::PlayHideSfx() { PlayOnce(HidePictureSfx); }
+void StartPictureHelper::PlayHideSfx() const { PlayOnce(HidePictureSfx); }
 
 void StartPictureHelper::OnSelect(engine::Object* button) {
   HudButton = button;
