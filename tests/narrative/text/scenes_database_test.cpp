@@ -162,6 +162,7 @@ TEST_F(ScenesDatabaseTest, AFaultInARecordNamesItsFileLineAndEntry) {
 TEST_F(ScenesDatabaseTest, TwoChaptersCannotHoldScenesOfOneName) {
   Write("story/Chapter1/Mill.lua", std::string(kMill));
   Write("story/Chapter3/Mill.lua", std::string(kMill));
+  Write("assets/objectives/Friend.lua", "return {}");
   Mount();
   EXPECT_THAT(ScenesDatabase::CheckScenes(*files, assets.get()),
               ElementsAre(AllOf(HasSubstr("story/Chapter1/Mill.lua"), HasSubstr("story/Chapter3/Mill.lua"))));
