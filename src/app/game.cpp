@@ -7,6 +7,8 @@
 #include "engine/content/lua_content.h"
 #include "engine/world/content_access.h"
 #include "narrative/text/scenes_database.h"
+#include "platform/advertising.h"
+#include "ui/labels.h"
 
 namespace app {
 
@@ -68,6 +70,8 @@ Game::Game(const GameOptions& options, engine::Clock& clock)
   services.Display = &_screen;
   services.Language = engine::CurrentDeviceLanguage();
   services.Culture = &engine::DeviceCulture();
+  ui::Browser::Of(_world).Open = [this](std::string_view url) { _host.OpenUrl(url); };
+  platform::Advertising::Of(_world).Configure(options.Ads);
   RegisterScenes();
 }
 

@@ -12,6 +12,7 @@
 #include "engine/store/prefs_store.h"
 #include "engine/world/templates.h"
 #include "engine/world/world.h"
+#include "platform/advertising.h"
 
 namespace app {
 
@@ -24,6 +25,8 @@ struct GameOptions {
   // The player's store; the user's data folder when empty.
   std::filesystem::path Store;
   engine::HostOptions Host;
+  // The advertising package's key and ad unit; a desktop build has none, and then no advert is ever ready.
+  platform::AdSettings Ads;
 };
 
 // The host's window as the managers see the screen.

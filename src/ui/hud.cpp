@@ -13,6 +13,7 @@
 #include "engine/ui/button.h"
 #include "engine/world/object.h"
 #include "engine/world/world.h"
+#include "ui/pointer_relay.h"
 
 namespace ui {
 
@@ -267,9 +268,10 @@ void HudController::WindowSettingsButton_Click(engine::Object* /*sender*/) {
 
 // ---- NoInteractableButtonBehaviour
 
-void NoInteractableButtonBehaviour::OnPointerClick(const engine::PointerEvent& /*event*/) {
+void NoInteractableButtonBehaviour::OnPointerClick(const engine::PointerEvent& event) {
   const auto* button = GetObject().GetComponent<engine::Button>();
   if (button != nullptr && !button->IsInteractable()) PlaySound(&core::SoundManager::BlokedButtonSFX);
+  HandOnToOthers<engine::IPointerClickHandler>(*this, [&](auto& other) { other.OnPointerClick(event); });
 }
 
 // ---- WorkButtonChanger

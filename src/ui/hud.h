@@ -134,7 +134,8 @@ class HudController : public engine::Component {
   engine::Handle<engine::Object> _backButton;
 };
 
-// Sounds the locked-button click when a button that cannot be pressed is tapped.
+// Sounds the locked-button click when a button that cannot be pressed is tapped. It stands before the button and
+// hands the click on.
 class NoInteractableButtonBehaviour : public engine::Component, public engine::IPointerClickHandler {
  public:
   static void Describe(engine::TypeBuilder<NoInteractableButtonBehaviour>& /*type*/) {}

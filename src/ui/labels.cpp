@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/world/object.h"
 #include "engine/world/world.h"
+#include "ui/pointer_relay.h"
 #include "ui/tooltip_views.h"
 
 namespace ui {
@@ -150,6 +151,19 @@ void CustomMainMenuButton::ShowNormal() const {
     image->SetPicture(menuButton->Pictures.Pressed);
 }
 
+void CustomMainMenuButton::Update() {
+  SetButtonNormalState();
+  const engine::Button* menuButton = button.TryGet();
+  const bool selected = menuButton != nullptr && menuButton->IsSelected();
+  if (selected == _wasSelected) return;
+  _wasSelected = selected;
+  if (selected) {
+    OnSelect();
+  } else {
+    OnDeselect();
+  }
+}
+
 void CustomMainMenuButton::OnPointerEnter(const engine::PointerEvent& /*event*/) { ShowHighlighted(); }
 void CustomMainMenuButton::OnPointerExit(const engine::PointerEvent& /*event*/) { ShowNormal(); }
 void CustomMainMenuButton::OnSelect() { ShowHighlighted(); }
@@ -176,14 +190,17 @@ void PageControlButtonAnimator::OnPointerExit(const engine::PointerEvent& /*even
   if (IsInteractable()) _animator->SetBool("Enter", false);
 }
 
-void PageControlButtonAnimator::OnPointerDown(const engine::PointerEvent& /*event*/) {
-  if (!IsInteractable()) return;
-  _animator->SetBool("Click", true);
-  _animator->SetBool("Enter", false);
+void PageControlButtonAnimator::OnPointerDown(const engine::PointerEvent& event) {
+  if (IsInteractable()) {
+    _animator->SetBool("Click", true);
+    _animator->SetBool("Enter", false);
+  }
+  HandOnToOthers<engine::IPointerDownHandler>(*this, [&](auto& other) { other.OnPointerDown(event); });
 }
 
-void PageControlButtonAnimator::OnPointerUp(const engine::PointerEvent& /*event*/) {
+void PageControlButtonAnimator::OnPointerUp(const engine::PointerEvent& event) {
   if (IsInteractable()) _animator->SetBool("Click", false);
+  HandOnToOthers<engine::IPointerUpHandler>(*this, [&](auto& other) { other.OnPointerUp(event); });
 }
 
 // ---- CursorSwapper
@@ -210,9 +227,11 @@ void NextButtonClick::Describe(engine::TypeBuilder<NextButtonClick>& type) {
   type.Field("NameLengthHelpTooltip", &NextButtonClick::NameLengthHelpTooltip);
 }
 
-void NextButtonClick::OnPointerClick(const engine::PointerEvent& /*event*/) {
-  if (IsButtonInteractable(GetObject())) return;
-  if (NameLengthTooltipController* hint = NameLengthHelpTooltip.TryGet()) hint->GetObject().SetActive(true);
+void NextButtonClick::OnPointerClick(const engine::PointerEvent& event) {
+  if (!IsButtonInteractable(GetObject())) {
+    if (NameLengthTooltipController* hint = NameLengthHelpTooltip.TryGet()) hint->GetObject().SetActive(true);
+  }
+  HandOnToOthers<engine::IPointerClickHandler>(*this, [&](auto& other) { other.OnPointerClick(event); });
 }
 
 // ---- UserAgreement

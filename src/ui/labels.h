@@ -62,12 +62,11 @@ struct MenuButtonSprites {
   const engine::Asset<engine::Picture>* Disabled;
 };
 
-// A main-menu button whose pictures carry its words, so they change with the language within a frame.
+// A main-menu button whose pictures carry its words, so they change with the language within a frame. The selection
+// belongs to the button, so it watches the button's instead of taking it.
 class CustomMainMenuButton : public engine::Component,
                              public engine::IPointerEnterHandler,
-                             public engine::IPointerExitHandler,
-                             public engine::ISelectHandler,
-                             public engine::IDeselectHandler {
+                             public engine::IPointerExitHandler {
  public:
   // NOLINTNEXTLINE(readability-identifier-naming): as the scenes name it
   engine::Handle<engine::Button> button;
@@ -89,21 +88,23 @@ class CustomMainMenuButton : public engine::Component,
 
   void OnPointerEnter(const engine::PointerEvent& event) override;
   void OnPointerExit(const engine::PointerEvent& event) override;
-  void OnSelect() override;
-  void OnDeselect() override;
+  void OnSelect();
+  void OnDeselect();
 
  protected:
   void Start() override;
-  void Update() override { SetButtonNormalState(); }
+  void Update() override;
 
  private:
   void ShowHighlighted() const;
   void ShowNormal() const;
 
   int _current = -1;
+  bool _wasSelected = false;
 };
 
-// Drives the book's page-button animator from the pointer while the button can be pressed.
+// Drives the book's page-button animator from the pointer while the button can be pressed. It stands before the button
+// and hands presses and releases on.
 class PageControlButtonAnimator : public engine::Component,
                                   public engine::IPointerEnterHandler,
                                   public engine::IPointerExitHandler,
@@ -148,7 +149,8 @@ class NameLengthTooltipController : public engine::Component {
   void DisactivePopup();
 };
 
-// Shows the name-length hint when the player taps the next button while the name does not yet let it be pressed.
+// Shows the name-length hint when the player taps the next button while the name does not yet let it be pressed. It
+// stands before the button and hands the click on.
 class NextButtonClick : public engine::Component, public engine::IPointerClickHandler {
  public:
   engine::Handle<NameLengthTooltipController> NameLengthHelpTooltip;

@@ -6,6 +6,7 @@
 #include "engine/world/object.h"
 #include "engine/world/world.h"
 #include "ui/events.h"
+#include "ui/pointer_relay.h"
 
 namespace ui {
 
@@ -103,12 +104,13 @@ void Notification::Describe(engine::TypeBuilder<Notification>& type) {
       .Method("OnNotificationClosed", &Notification::OnNotificationClosed);
 }
 
-void Notification::OnPointerClick(const engine::PointerEvent& /*event*/) {
+void Notification::OnPointerClick(const engine::PointerEvent& event) {
   const bool wasShowing = isShowingNotification;
   isShowingNotification = !wasShowing;
   const engine::Object* position = Position.TryGet();
   SendTooltip(GetWorld().GetMessenger(), wasShowing ? ExitNotification : EnterNotification, Parent.TryGet(),
               CanvasPositionOf(position != nullptr ? *position : GetObject()));
+  HandOnToOthers<engine::IPointerClickHandler>(*this, [&](auto& other) { other.OnPointerClick(event); });
 }
 
 }  // namespace ui

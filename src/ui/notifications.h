@@ -11,11 +11,10 @@ namespace ui {
 // The source of a tooltip that shows while a finger holds a button: held for a moment on a button that can be
 // pressed, so that a quick tap still presses it without a tooltip in the way; at once on one that cannot, and then
 // kept for a while after the finger lifts, so that the player can read why. A mouse passing over it asks for nothing.
+// It answers no press, release or click, which all belong to the button.
 class HoverNotification : public engine::Component,
                           public engine::IPointerEnterHandler,
-                          public engine::IPointerExitHandler,
-                          public engine::IPointerUpHandler,
-                          public engine::IPointerClickHandler {
+                          public engine::IPointerExitHandler {
  public:
   // Sent as the object the tooltip is about.
   engine::Handle<engine::Object> Parent;
@@ -39,8 +38,6 @@ class HoverNotification : public engine::Component,
 
   void OnPointerEnter(const engine::PointerEvent& event) override;
   void OnPointerExit(const engine::PointerEvent& event) override;
-  void OnPointerUp(const engine::PointerEvent& /*event*/) override {}
-  void OnPointerClick(const engine::PointerEvent& /*event*/) override {}
 
  private:
   // Whether the button on this object can be pressed now; an object without one counts as one that cannot.
@@ -49,7 +46,8 @@ class HoverNotification : public engine::Component,
 };
 
 // The source of a tooltip that a click opens and the next click closes. The tooltip handler tells it when the
-// tooltip was closed some other way, so that the next click opens it again.
+// tooltip was closed some other way, so that the next click opens it again. Beside a control it stands before it and
+// hands the click on.
 class Notification : public engine::Component, public engine::IPointerClickHandler {
  public:
   engine::Handle<engine::Object> Parent;
