@@ -222,6 +222,7 @@ void RegisterComponents() {
   ComponentTypes::Register<narrative::TurnPageConsequence>();
   ComponentTypes::Register<narrative::SceneTransitionEnabler>();
   ComponentTypes::Register<narrative::VariativeFinalController>();
+  ComponentTypes::Register<narrative::WindowAnswerSelection>();
   ComponentTypes::Register<narrative::SceneAnimationController>();
   ComponentTypes::Register<narrative::ButtonsPanelFadeAnimator>();
   ComponentTypes::Register<narrative::ButtonsPanelFadeOutAnimator>();

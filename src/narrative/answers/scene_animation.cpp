@@ -293,8 +293,10 @@ void SceneAnimationController::ResumeHideAnimation() {
     SceneConsequenceGenerator* generator = chosen != nullptr ? chosen->ConsequenceGenerator() : nullptr;
     if (generator == nullptr) {
       engine::LogError("[SceneAnimationController] The resumed answer has no consequence screen; the story goes on");
-      core::GameManager::Instance()->CurrentState = core::SceneStates::SceneState_SHOW_ANIMATION;
-      core::GameManager::Instance()->MarkSceneAsShown();
+      if (core::GameManager* game = core::GameManager::Instance()) {
+        game->CurrentState = core::SceneStates::SceneState_SHOW_ANIMATION;
+        game->MarkSceneAsShown();
+      }
       return;
     }
     generator->FinishHideAnimationStateEventsHandler();

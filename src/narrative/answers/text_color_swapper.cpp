@@ -20,9 +20,11 @@ void TextColorSwapper::Describe(engine::TypeBuilder<TextColorSwapper>& type) {
 namespace {
 
 void Paint(const TextColorSwapper& swapper, bool selected) {
+  // Every swapper of the loaded scenes is let go together: one without its answer must not stop the others.
+  const ParameterButtonChanger* answer = swapper._buttonChanger.TryGet();
   engine::Label* label = swapper.GetObject().GetComponentInChildren<engine::Label>(/*includeHidden=*/true);
-  if (label == nullptr) return;
-  label->Tint = AnswerTextColor(selected, swapper._buttonChanger->GetButtonInteractbleStatus());
+  if (answer == nullptr || label == nullptr) return;
+  label->Tint = AnswerTextColor(selected, answer->GetButtonInteractbleStatus());
 }
 
 }  // namespace

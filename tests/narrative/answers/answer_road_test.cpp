@@ -87,6 +87,25 @@ TEST_F(AnswerRoadTest, OneAnswerIsLockedAndTheOtherIsChosenOnce) {
   EXPECT_EQ(game->LastOpenScene(), "Main");
 }
 
+// A confirm popup applies the selected answer's changes without the book, the advert or the log.
+TEST_F(AnswerRoadTest, TheConfirmPopupAppliesTheSelectedAnswerAndHandsOver) {
+  Record(CharacterList::Tommas, CharacterStatus::Good, 0);
+  BuildPage({[&](ParameterButtonChanger& answer) {
+    answer.Parameters = {{will, 1}};
+    answer.Statuses = {{tommas, CharacterStatus::Anger}};
+  }});
+  engine::Object& popup = world.CreateObject("ConfirmationPopup");
+  auto* confirm = popup.AddComponent<ConfirmPopupController>();
+  Frames();
+  controller->SelectedButton = &Answer(1);
+  confirm->ConfirmButton_Click();
+  EXPECT_EQ(hero->GetParameterValue(ParametersList::Will), 1);
+  EXPECT_EQ(hero->GetCharacterStatus(*tommas.Get(), characters->Characters), CharacterStatus::Anger);
+  EXPECT_TRUE(statuses->OldStatuses.empty()) << "the popup keeps no previous statuses";
+  EXPECT_FALSE(popup.IsActiveSelf());
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(AnswerRoadTest, WithTheSwordNobilityTheMarkerBecomesItsWordAndOtherSpacesStay) {
   Register({{core::ObjectiveEnum::ДворянствоМеча, true}});
   BuildPage({[](ParameterButtonChanger&) {}});

@@ -99,12 +99,17 @@ TEST_F(SceneCourseTest, AChosenAnswerTurnsThePageToItsConsequenceAndTheGameResol
   ASSERT_TRUE(player.Click(Answer(2).GetObject()));
   ASSERT_TRUE(player.Click(Confirm(2)));
   EXPECT_TRUE(ui->IsButtonsBlocked()) << "the HUD waits for the consequence";
-  player.Wait(2.1);
+  for (int press = 0; press < 2; ++press) {
+    ASSERT_TRUE(player.Click(Answer(1).GetObject()));
+    ASSERT_TRUE(player.Click(Answer(1).GetObject()));
+  }
+  player.Wait(2.0);
   EXPECT_THAT(heard, IsEmpty()) << "the cover comes in and the pages go out first";
   EXPECT_LE(left->Alpha, 0.0F);
   EXPECT_GE(cover->Alpha, 1.0F);
   player.Wait(2.0);
-  EXPECT_THAT(heard, ElementsAre("GameResolveStateEvent", "SetConsequenceActiveEvent"));
+  EXPECT_THAT(heard, ElementsAre("GameResolveStateEvent", "SetConsequenceActiveEvent")) << "one answer, once";
+  EXPECT_EQ(controller->SelectedButton.TryGet(), &Answer(2));
   EXPECT_TRUE(ConsequenceOf(2).IsActiveSelf());
   EXPECT_FALSE(ConsequenceOf(1).IsActiveSelf());
   EXPECT_FALSE(main->IsActiveSelf());
