@@ -55,8 +55,10 @@
 #include "narrative/state/scene_state_machine.h"
 #include "narrative/text/generated_texts.h"
 #include "narrative/text/markers.h"
+#include "narrative/text/scene_key_injector.h"
 #include "narrative/text/scenes_database.h"
 #include "narrative/text/text_controller.h"
+#include "narrative/text/title_pages.h"
 #include "platform/ads_manager.h"
 #include "platform/platform_managers.h"
 #include "platform/pquorv.h"
@@ -262,6 +264,8 @@ void RegisterComponents() {
   ComponentTypes::Register<narrative::TextManagerSettings>();
   ComponentTypes::Register<narrative::TextAnim>();
   ComponentTypes::Register<narrative::Settings>();
+  ComponentTypes::Register<narrative::StartPictureHelper>();
+  ComponentTypes::Register<narrative::KeyParser>();
 
   // The consequence pages of a story scene: the two screens, their rows and character pages.
   ComponentTypes::Register<narrative::SceneConsequenceGenerator>();

@@ -35,7 +35,7 @@ engine::Vec2 DeclaredSize(const std::string& svg) {
 TEST(Pictures, EveryDrawnPictureOfTheGameIsFoundByItsKeyAtItsSize) {
   engine::ContentFiles files;
   files.Mount(testing_support::SourceFolder() / "content");
-  files.Mount(Game::PicturesBeside(testing_support::BuildFolder() / "vostel"));
+  files.Mount(testing_support::DrawnPictures());
   engine::Assets assets(files);
   assets.Index();
   testing_support::LogCapture errors;

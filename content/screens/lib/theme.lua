@@ -5,7 +5,8 @@
 --   theme.Desk { children = { theme.Book { left = { ... }, right = { ... } } } }
 --
 -- Every piece takes one table. `name` names its object, `at` is its anchored position and `size` its size, both in
--- the 1920 x 1080 layout, and `children` are laid inside it; a piece documents what else it reads.
+-- the 1920 x 1080 layout, and `children` are laid inside it; a piece documents what else it reads. A piece that
+-- prints text also takes `font`, a language's name for its face ("Japanese"), empty for the book face.
 local theme = {}
 
 -- Colours. Ink and paper carry the page; rust marks what is selected, gold where you are.
@@ -39,8 +40,8 @@ theme.sizes = {
   margin = 72,
   gap = 24,
   touch = 64,
-  book = { 1780, 1000 },
-  page = { 868, 972 },
+  book = { 1700, 930 },
+  page = { 840, 910 },
   row = 72,
   hudButton = 76,
   hudBar = 96,
@@ -104,6 +105,7 @@ function theme.Text(args)
       args.rect or rect(args, { 700, 400 }),
       Label {
         Text = args.text or "",
+        Font = args.font or "",
         FontSize = args.fontSize or s.body,
         Alignment = args.align or "TopJustified",
         LineSpacing = args.lineSpacing or s.lineSpacing,
@@ -136,7 +138,7 @@ function theme.PageTitle(args)
         name = "Text",
         components = {
           RectTransform { AnchorMin = { 0, 0.3 }, AnchorMax = { 1, 1 }, SizeDelta = { 0, 0 } },
-          Label { Text = args.text or "", FontSize = args.fontSize or s.title, Alignment = "MiddleCentre", Tint = c.ink,
+          Label { Text = args.text or "", Font = args.font or "", FontSize = args.fontSize or s.title, Alignment = "MiddleCentre", Tint = c.ink,
                   AutoSize = true, MinFontSize = 30, MaxFontSize = args.fontSize or s.title, RaycastTarget = false },
         },
       },
@@ -168,7 +170,7 @@ local function corners(inset, size, tint)
 end
 
 -- One page of the open book: paper, the gutter's shadow on its inner edge, and its corner ornaments. `side` is
--- "left" or "right"; `children` are laid on the page in its own units (868 x 972, centre at 0, 0).
+-- "left" or "right"; `children` are laid on the page in its own units (840 x 910, centre at 0, 0).
 function theme.Page(args)
   local left = args.side ~= "right"
   local x = (left and -1 or 1) * s.page[1] / 2
@@ -227,7 +229,7 @@ function theme.AnswerRow(args)
       name = "Text",
       components = {
         RectTransform { AnchorMin = { 0, 0 }, AnchorMax = { 1, 1 }, SizeDelta = { -140, -8 }, AnchoredPosition = { 4, 0 } },
-        Label { Text = args.text or "", FontSize = args.fontSize or s.body, Alignment = "MiddleLeft", Tint = ink,
+        Label { Text = args.text or "", Font = args.font or "", FontSize = args.fontSize or s.body, Alignment = "MiddleLeft", Tint = ink,
                 AutoSize = true, MinFontSize = 22, MaxFontSize = args.fontSize or s.body, RaycastTarget = false },
       },
     },
@@ -300,6 +302,7 @@ function theme.PageDots(args)
     dots[i] = Object {
       name = "Dot" .. i,
       components = {
+        RectTransform { SizeDelta = { 22, 22 } },
         LayoutElement { PreferredWidth = 22, PreferredHeight = 22 },
         Image { Source = "dot", Tint = i == (args.current or 1) and c.gold or c.inkSoft, RaycastTarget = false },
       },
@@ -329,7 +332,7 @@ function theme.Card(args)
       name = "Heading",
       components = {
         RectTransform { AnchorMin = { 0, 1 }, AnchorMax = { 1, 1 }, Pivot = { 0.5, 1 }, SizeDelta = { -2 * s.margin, 70 }, AnchoredPosition = { 0, -36 } },
-        Label { Text = args.title, FontSize = s.heading, Alignment = "MiddleCentre", Tint = c.ink, RaycastTarget = false },
+        Label { Text = args.title, Font = args.font or "", FontSize = s.heading, Alignment = "MiddleCentre", Tint = c.ink, RaycastTarget = false },
       },
       children = { theme.Rule { anchor = { 0.5, 0 }, at = { 0, -6 }, width = 320 } },
     }

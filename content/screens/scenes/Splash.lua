@@ -9,7 +9,7 @@ return {
         children = {
           theme.Book {
             left = {
-              theme.PictureFrame { picture = "weir_dawn", size = { 720, 560 }, at = { 0, 60 } },
+              theme.PictureFrame { picture = "weir_dawn", size = { 700, 525 }, at = { 0, 40 } },
               theme.Rule { at = { 0, -290 }, width = 420 },
             },
             right = {

@@ -30,7 +30,7 @@ RecordConstructors& TheRecordConstructors() {
 
 }  // namespace
 
-void RegisterRecordConstructor(std::string name) {
+void RegisterRecordConstructor(const std::string& name) {
   RecordConstructors& constructors = TheRecordConstructors();
   const std::scoped_lock lock(constructors.Mutex);
   if (std::ranges::find(constructors.Names, name) == constructors.Names.end()) constructors.Names.push_back(name);

@@ -20,6 +20,6 @@ void AddContentConstructors(LuaSandbox& sandbox);
 // Lets content write a record with a constructor of the record's name, so that it knows the file and line it was
 // written at, as the tables within it do: TextBlockData { textKey = "Mill_Text_1" }. The constructor hands back the
 // table as it was given.
-void RegisterRecordConstructor(std::string name);
+void RegisterRecordConstructor(const std::string& name);
 
 }  // namespace engine

@@ -122,7 +122,7 @@ void SimpleTextController::ShowCurrent() {
   Text->Text = core::Translate(GetWorld(), inRange ? TextBlock[static_cast<std::size_t>(_pageIndex)].SpeechByKey : "");
 }
 
-void SimpleTextController::UpdateButtons(engine::Object* previousButton, engine::Object* nextButton) {
+void SimpleTextController::UpdateButtons(engine::Object* previousButton, engine::Object* nextButton) const {
   const TextManagerSettings* settings = TextManagerSettings::Initiate();
   const auto show = [settings](engine::Object* button, bool pressable) {
     if (button == nullptr) return;

@@ -79,7 +79,7 @@ class SimpleTextController : public engine::Component {
 
   void NextPage();
   void PreviousPage();
-  void UpdateButtons(engine::Object* previousButton, engine::Object* nextButton);
+  void UpdateButtons(engine::Object* previousButton, engine::Object* nextButton) const;
   int PageIndex() const { return _pageIndex; }
 
  protected:

@@ -39,8 +39,8 @@ class StartPictureHelper : public engine::Component, public core::IButtonEvents 
   void OnPointerClick();
   // At the end of the hide animation: marks the scene as shown and hands over to the flow.
   void LoadNextScene();
-  void PlayShowSfx();
-  void PlayHideSfx();
+  void PlayShowSfx() const;
+  void PlayHideSfx() const;
   void OnSelect(engine::Object* button) override;
   void OnDeselect() override;
 

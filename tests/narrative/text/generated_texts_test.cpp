@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "narrative/text/generated_texts.h"
+#include "narrative/text/scene_key_injector.h"
 #include "narrative/text/scenes_database.h"
 #include "narrative/text/text_controller.h"
 #include "narrative/text/text_fixture.h"
@@ -144,6 +145,24 @@ TEST_F(GeneratedTextsTest, ABlockWithoutEffectsGetsItsTermAndSpeakerAndKeepsItsE
   EXPECT_EQ(made.Key, "Omen_3");
   EXPECT_FALSE(made.TextBlockSfx) << "a sound is loaded only for a block that plays it";
   EXPECT_THROW(effects.SetData(*text, 2), engine::Error);
+}
+
+}  // namespace
+}  // namespace narrative
+
+namespace narrative {
+namespace {
+
+TEST_F(GeneratedTextsTest, TheKeyParserListsTheTextTermsOfTheActiveScene) {
+  WriteTexts("en", {{"Chapter1.Mill_Text_1", "a"},
+                    {"Chapter1.Mill_Text_2", "b"},
+                    {"Chapter1.Mill_Title", "c"},
+                    {"Chapter2.Well_Text_1", "d"},
+                    {"Chapter1xMill_Text_3", "e"}});
+  Mount();
+  auto* parser = World().CreateObject("Parser").AddComponent<KeyParser>();
+  // The scene's name is a pattern as it stands, so its dot stands for any character.
+  EXPECT_THAT(parser->TextBlocks, ElementsAre("Chapter1.Mill_Text_1", "Chapter1.Mill_Text_2", "Chapter1xMill_Text_3"));
 }
 
 }  // namespace

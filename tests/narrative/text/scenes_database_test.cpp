@@ -131,18 +131,29 @@ TEST_F(ScenesDatabaseTest, AFaultInARecordNamesItsFileLineAndEntry) {
         { blocksData = {
           TextBlockData { textKey = 5 },
           TextBlockData { textKye = "Mill_Text_2" } } },
+        { blocksData = {
+          TextBlockData { characterKey = "Lidia", ScenePictureKey = "mill_in_snow" } } },
       },
+      parametersDatas = { ParametersData { EventKeys = { "Flood", "Fire" } } },
     },
   },
 }
 )");
+  Write("assets/characters/Lidia.lua", "return {}");
+  Write("assets/events/Flood.lua", "return {}");
   Write("story/Chapter1/Well.lua", "return { data = { SceneKey = \"Spring\" } }");
   Mount();
   const std::vector<std::string> faults = ScenesDatabase::CheckScenes(*files, assets.get());
-  ASSERT_EQ(faults.size(), 3U);
+  ASSERT_EQ(faults.size(), 5U);
   EXPECT_THAT(faults[0], AllOf(HasSubstr("story/Chapter1/Mill.lua:7"), HasSubstr("blocksData[1].textKey")));
   EXPECT_THAT(faults[1], AllOf(HasSubstr("story/Chapter1/Mill.lua:8"), HasSubstr("textKye")));
-  EXPECT_THAT(faults[2], AllOf(HasSubstr("story/Chapter1/Well.lua"), HasSubstr("Spring")));
+  // A name of an asset that the content lacks is a fault where it is written; one it has is none.
+  EXPECT_THAT(faults[2], AllOf(HasSubstr("story/Chapter1/Mill.lua:10"),
+                               HasSubstr("textControllerDatas[2].blocksData[1].ScenePictureKey"),
+                               HasSubstr("there is no asset mill_in_snow")));
+  EXPECT_THAT(faults[3], AllOf(HasSubstr("story/Chapter1/Mill.lua:12"), HasSubstr("parametersDatas[1].EventKeys[2]"),
+                               HasSubstr("Fire")));
+  EXPECT_THAT(faults[4], AllOf(HasSubstr("story/Chapter1/Well.lua"), HasSubstr("Spring")));
   // Playing meets the same fault as an error, and the scene's record is not kept.
   EXPECT_THROW(Database().GetTextControllerData("Mill", true, 0), engine::Error);
   EXPECT_EQ(Database().ReadCount(), 0U);
@@ -151,6 +162,7 @@ TEST_F(ScenesDatabaseTest, AFaultInARecordNamesItsFileLineAndEntry) {
 TEST_F(ScenesDatabaseTest, TwoChaptersCannotHoldScenesOfOneName) {
   Write("story/Chapter1/Mill.lua", std::string(kMill));
   Write("story/Chapter3/Mill.lua", std::string(kMill));
+  Write("assets/objectives/Friend.lua", "return {}");
   Mount();
   EXPECT_THAT(ScenesDatabase::CheckScenes(*files, assets.get()),
               ElementsAre(AllOf(HasSubstr("story/Chapter1/Mill.lua"), HasSubstr("story/Chapter3/Mill.lua"))));

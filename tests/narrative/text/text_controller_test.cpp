@@ -240,3 +240,28 @@ TEST_F(TextControllerTest, TheHerosNameIsShownAsTextAndTheSwordParticleOnlyWhenH
 
 }  // namespace
 }  // namespace narrative
+
+namespace narrative {
+namespace {
+
+TEST_F(TextControllerTest, BuiltKeysKeepTheAuthoredBlocksOnlyWhenTheirNumberIsTheSame) {
+  core::TextBlock authored;
+  authored.UseTextBlockSpecialSceneries = true;
+  text->TextBlock = {authored, authored, authored};
+  text->GenerateTextBlocks("Chapter1.Mill", 3, true, 2);
+  ASSERT_EQ(text->TextBlock.size(), 3U);
+  EXPECT_EQ(text->TextBlock[2].SpeechByKey, "Chapter1.Mill_ConsequenceText_2_3");
+  EXPECT_TRUE(text->TextBlock[2].UseTextBlockSpecialSceneries) << "the authored effects stay";
+  text->GenerateTextBlocks("Chapter1.Mill", 2, false, 0);
+  ASSERT_EQ(text->TextBlock.size(), 2U);
+  EXPECT_EQ(text->TextBlock[1].SpeechByKey, "Chapter1.Mill_Text_2");
+  EXPECT_FALSE(text->TextBlock[1].UseTextBlockSpecialSceneries) << "fresh blocks";
+  // No count, or no key, leaves the list as it was.
+  text->GenerateTextBlocks("", 5, false, 0);
+  text->GenerateTextBlocks("Chapter1.Mill", 0, false, 0);
+  EXPECT_EQ(text->TextBlock.size(), 2U);
+  EXPECT_EQ(text->TextCount, 0);
+}
+
+}  // namespace
+}  // namespace narrative
