@@ -67,10 +67,7 @@ class SceneController : public engine::Component, public core::IButtonEvents {
   engine::CanvasGroup* RightPage() const { return _rightPage.TryGet(); }
   ParameterButtonChanger* AppliedButton() const { return _button.TryGet(); }
   // A scene reopened after its answer was applied: the answer is chosen, and its changes are in the saved game.
-  void ResumeChosen(ParameterButtonChanger& button) {
-    SelectedButton = &button;
-    _button = &button;
-  }
+  void ResumeChosen(ParameterButtonChanger& button);
 
  protected:
   void OnCreate() override;
