@@ -87,6 +87,18 @@ TEST_F(AnswerRoadTest, OneAnswerIsLockedAndTheOtherIsChosenOnce) {
   EXPECT_EQ(game->LastOpenScene(), "Main");
 }
 
+// Two changes of one character in one answer: its rows show the change from where it began.
+TEST_F(AnswerRoadTest, TheFirstPreviousStatusOfAnAnswerIsKept) {
+  Record(CharacterList::Tommas, CharacterStatus::Good, 0);
+  BuildPage({[&](ParameterButtonChanger& answer) {
+    answer.Statuses = {{tommas, CharacterStatus::Anger}, {tommas, CharacterStatus::Dead}};
+  }});
+  ASSERT_TRUE(player.Click(Answer(1).GetObject()));
+  ASSERT_TRUE(player.Click(Confirm(1)));
+  EXPECT_EQ(statuses->OldStatuses.at(CharacterList::Tommas), CharacterStatus::Good);
+  EXPECT_EQ(hero->GetCharacterStatus(*tommas.Get(), characters->Characters), CharacterStatus::Dead);
+}
+
 // A confirm popup applies the selected answer's changes without the book, the advert or the log.
 TEST_F(AnswerRoadTest, TheConfirmPopupAppliesTheSelectedAnswerAndHandsOver) {
   Record(CharacterList::Tommas, CharacterStatus::Good, 0);
