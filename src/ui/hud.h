@@ -96,6 +96,7 @@ class HudController : public engine::Component {
   void TurnBackButton(bool value);
 
   // ---- What the buttons do; each does nothing while the window manager blocks the HUD.
+  // NOLINTBEGIN(readability-identifier-naming): the handlers as the scenes bind them
   void WindowMainButton_Click(engine::Object* sender);
   void WindowDestinyButton_Click(engine::Object* sender);
   void WindowCharacterButton_Click(engine::Object* sender);
@@ -108,6 +109,7 @@ class HudController : public engine::Component {
   void WindowMapButton_Click(engine::Object* sender);
   void WindowInsurrectionButton_Click(engine::Object* sender);
   void WindowSettingsButton_Click(engine::Object* sender);
+  // NOLINTEND(readability-identifier-naming)
 
   engine::Object* MainChapterButton() const { return _mainChapterButton.TryGet(); }
   engine::Object* BackButton() const { return _backButton.TryGet(); }

@@ -24,12 +24,12 @@ void LayoutRecalculator::PlaceNow(engine::Object& object) { engine::UiSystem::Pl
 
 void LayoutRecalculator::UpdateAllCanvases() const { engine::UiSystem::Of(GetWorld()).Layout(GetWorld()); }
 
-void LayoutRecalculator::RecalculateLayout(const std::vector<engine::Object*>& ParameterPanels) {
+void LayoutRecalculator::RecalculateLayout(const std::vector<engine::Object*>& parameterPanels) {
   for (engine::LayoutGroup* group : GetObject().GetComponentsInChildren<engine::LayoutGroup>(/*includeHidden=*/true)) {
     RunLayoutPasses(*group);
     PlaceNow(group->GetObject());
   }
-  for (engine::Object* panel : ParameterPanels) {
+  for (engine::Object* panel : parameterPanels) {
     if (panel == nullptr) continue;
     if (auto* vertical = panel->GetComponent<engine::VerticalLayoutGroup>()) {
       RunLayoutPasses(*vertical);
@@ -93,7 +93,7 @@ void SizeRepeater::Start() {
   if (!target) target = rect;
 }
 
-void SizeRepeater::UpdateSize() {
+void SizeRepeater::UpdateSize() const {
   if (!rect || !target) return;
   rect->SetSize(target->Size());
 }

@@ -24,7 +24,7 @@ class LayoutRecalculator : public engine::Component {
 
   // Every layout group below this object, hidden ones too; then the vertical and the horizontal group of each panel;
   // then this object's own rectangle.
-  void RecalculateLayout(const std::vector<engine::Object*>& ParameterPanels);
+  void RecalculateLayout(const std::vector<engine::Object*>& parameterPanels);
 
   // For every item of the kind below the parent, hidden ones too, whose object has a layout of the kind: that
   // layout's passes, then the item's rectangle; then the parent's rectangle and every canvas.
@@ -78,7 +78,7 @@ class SizeRepeater : public engine::Component {
 
   static void Describe(engine::TypeBuilder<SizeRepeater>& type);
 
-  void UpdateSize();
+  void UpdateSize() const;
 
  protected:
   void Start() override;

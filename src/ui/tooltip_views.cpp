@@ -46,7 +46,7 @@ void MainMenuTooltipController::Describe(engine::TypeBuilder<MainMenuTooltipCont
 
 void MainMenuTooltipController::OnEnable() { GiveLanguageFont(Text); }
 void MainMenuTooltipController::Start() { RegisterAndHide(*this); }
-void MainMenuTooltipController::ConfigureTooltip(const std::string& tooltipText) { SetText(Text, tooltipText); }
+void MainMenuTooltipController::ConfigureTooltip(const std::string& tooltipText) const { SetText(Text, tooltipText); }
 void MainMenuTooltipController::CloseTooltip() { GetObject().SetActive(false); }
 
 // ---- TooltipWithTitleComponent

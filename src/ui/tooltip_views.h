@@ -12,7 +12,7 @@ namespace ui {
 // A tooltip view that shows a title over a body text.
 class ITooltipWithTitle : public core::ITooltip {
  public:
-  virtual void SetTooltipBehavior(const std::string& Title, const std::string& MainText) = 0;
+  virtual void SetTooltipBehavior(const std::string& titleText, const std::string& mainText) = 0;
 };
 
 // Enters its object in the registry of views and hides it, for a view that the tooltip handler must find while it
@@ -47,7 +47,7 @@ class MainMenuTooltipController : public engine::Component, public core::IToolti
 
   static void Describe(engine::TypeBuilder<MainMenuTooltipController>& type);
 
-  void ConfigureTooltip(const std::string& tooltipText);
+  void ConfigureTooltip(const std::string& tooltipText) const;
   void SetAttributes() override {}
   void ClearTooltipWindow() override {}
   void ClearTooltip() override {}

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/events.h"
+#include "core/story/key_chapter_parameters_controller.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "support/log_capture.h"
@@ -71,6 +72,7 @@ TEST_F(HudTest, PressingAButtonTwiceOpensItsWindowDrawnPressedThenClosesIt) {
   EXPECT_EQ(Button("DestinyButton").GetComponent<engine::Image>()->Source.Key(), "hud_ring_current");
   EXPECT_TRUE(Button("BackButton").IsActiveSelf());
   EXPECT_FALSE(page->IsActiveSelf());
+  Keep("hud_window_open");
 
   ASSERT_TRUE(player.Click(Button("DestinyButton")));
   EXPECT_EQ(windows->OpenedWindow(), nullptr);
@@ -139,6 +141,45 @@ TEST_F(HudTest, WithoutAGameManagerTheHudKeepsItsTextsAndSaysWhatItLacks) {
   testing_support::LogCapture errors(engine::LogLevel::Error);
   MakeHud();
   EXPECT_THAT(errors.Lines(), ::testing::Contains(::testing::HasSubstr("no game manager")));
+}
+
+// The work button as the HUD's template would carry it: its looks, and the changer that picks them by occupation.
+class WorkButtonTest : public UiTest {
+ protected:
+  engine::Object& MakeWorkButton() {
+    engine::Object& object = world.CreateObject("WorkButton", page);
+    const engine::World::HookHold hold(world);
+    auto* image = object.AddComponent<engine::Image>();
+    auto* behavior = object.AddComponent<HudButtonBehavior>();
+    auto* changer = object.AddComponent<WorkButtonChanger>();
+    Author(behavior, "_btnPctr", engine::Handle<engine::Image>(image));
+    Author(behavior, "_normalButton", assets.Load<engine::Picture>("hud_ring"));
+    for (const char* field : {"_normalPrefectButton", "_normalClericButton", "_normalRebelButton"}) {
+      const std::string key = std::string(field) == "_normalRebelButton" ? "seal" : "dot";
+      Author(changer, field, assets.Load<engine::Picture>(key));
+    }
+    return object;
+  }
+
+  template <class T, class C>
+  static void Author(C* component, std::string_view field, T value) {
+    *engine::DescriptionOf<C>().FindField(field)->template In<T>(component) = std::move(value);
+  }
+};
+
+TEST_F(WorkButtonTest, ARebelsWorkButtonShowsTheRebelLooksAndAMissingOccupationKeepsTheScenes) {
+  auto* story = world.CreateObject("Story").AddComponent<core::KeyChapterParametersController>();
+  player.Frame();
+  testing_support::LogCapture errors(engine::LogLevel::Error);
+  engine::Object& unknown = MakeWorkButton();
+  player.Frame();
+  EXPECT_EQ(unknown.GetComponent<engine::Image>()->Source.Key(), "") << "the scene's look stays";
+  EXPECT_THAT(errors.Lines(), ::testing::Contains(::testing::HasSubstr("CharactersActivities")));
+
+  story->AllKeyParameters = {{"CharactersActivities", "Rebelion"}};
+  engine::Object& rebel = MakeWorkButton();
+  player.Frame();
+  EXPECT_EQ(rebel.GetComponent<engine::Image>()->Source.Key(), "seal");
 }
 
 // ---- The page effect

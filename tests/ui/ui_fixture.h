@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -92,13 +94,22 @@ class UiTest : public ::testing::Test {
     return *made.GetComponent<HudController>();
   }
 
-  engine::Object& Button(std::string_view name) const { return *player.Find(std::string("Hud/Bar/Buttons/") + std::string(name)); }
+  engine::Object& Button(std::string_view name) const {
+    return *player.Find(std::string("Hud/Bar/Buttons/") + std::string(name));
+  }
   HudButtonBehavior& Behavior(std::string_view name) const { return *Button(name).GetComponent<HudButtonBehavior>(); }
 
   // A tap where a control lies, whether it takes taps or not, as a finger would.
   void TapAt(const engine::Object& target) {
     const engine::Vec2 centre = engine::UiSystem::Of(world).WindowRect(target).Centre();
     ASSERT_TRUE(player.ClickAt(centre));
+  }
+
+  // Saves what the window shows when VOSTEL_SCREENSHOTS names a folder, for a person to look at.
+  void Keep(const std::string& name) const {
+    if (const char* shots = std::getenv("VOSTEL_SCREENSHOTS")) {
+      ASSERT_TRUE(player.SaveScreenshot(std::filesystem::path(shots) / (name + ".png")));
+    }
   }
 
   // The clip the sound manager's click source was last asked to play.

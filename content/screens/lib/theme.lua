@@ -16,7 +16,6 @@ theme.colors = {
   leather = "#3a2216",
   paper = "#efe4cc",
   paperShade = "#e0d0ae",
-  pageEdge = "#d6c49f",
   ink = "#1e1812",
   inkSoft = "#1e18128c",
   inkFaint = "#1e181240",
@@ -178,7 +177,9 @@ function theme.Page(args)
     name = args.name or (left and "LeftPage" or "RightPage"),
     components = { rect({ at = { x, 0 } }, s.page) },
     children = join({
-      Object { name = "Paper", components = { fill(), Image { Source = "paper", Tint = "#ffffff", RaycastTarget = false } } },
+      -- The right page shows the paper mirrored, so that the two pages are not one sheet twice.
+      Object { name = "Paper", components = { RectTransform { AnchorMin = { 0, 0 }, AnchorMax = { 1, 1 }, SizeDelta = { 0, 0 }, Scale = { left and 1 or -1, 1 } },
+                                              Image { Source = "paper", Tint = "#ffffff", RaycastTarget = false } } },
       picture("Gutter", left and "gutter_left" or "gutter_right", RectTransform {
         AnchorMin = { left and 1 or 0, 0 }, AnchorMax = { left and 1 or 0, 1 }, Pivot = { left and 1 or 0, 0.5 },
         SizeDelta = { 150, 0 },
@@ -195,7 +196,8 @@ function theme.Book(args)
     components = { rect(args, s.book) },
     children = {
       picture("Board", "book_board", fill(-22)),
-      Object { name = "Edges", components = { RectTransform { SizeDelta = { s.page[1] * 2 + 16, s.page[2] + 14 }, AnchoredPosition = { 0, -6 } }, Image { Tint = c.pageEdge, RaycastTarget = false } } },
+      picture("Edges", "page_edges", RectTransform { SizeDelta = { s.page[1] * 2 + 20, s.page[2] + 16 }, AnchoredPosition = { 0, -7 } },
+              "#ffffff", { Type = "Sliced", Border = { 12, 12, 12, 12 } }),
       theme.Page { side = "left", children = args.left },
       theme.Page { side = "right", children = args.right },
     },

@@ -137,6 +137,16 @@ void TestEventPopup::Close() {
   GetWorld().Destroy(GetObject());
 }
 
+void TestCharacterWindow::Describe(engine::TypeBuilder<TestCharacterWindow>& /*type*/) {}
+
+void TestCharacterWindow::OnSelect(engine::Object* /*button*/) {
+  if (Current != nullptr) Current->announced.push_back("window " + GetObject().Name());
+}
+
+void TestCharacterWindow::ShowCharacter(const core::Character& character) {
+  if (Current != nullptr) Current->announced.push_back("shows " + engine::EnumName(character.Name()));
+}
+
 // ---- Assets
 
 engine::Asset<core::Parameter> MakeParameter(core::ParametersList name, core::ParameterCategory category,
@@ -180,6 +190,7 @@ ConsequenceTest::ConsequenceTest() : store(folder.Path() / "prefs.sqlite", stage
   static const bool registered = [] {
     engine::ComponentTypes::Register<TestObjectivePopup>();
     engine::ComponentTypes::Register<TestEventPopup>();
+    engine::ComponentTypes::Register<TestCharacterWindow>();
     return true;
   }();
   (void)registered;
@@ -192,6 +203,10 @@ ConsequenceTest::ConsequenceTest() : store(folder.Path() / "prefs.sqlite", stage
                R"({"name": "AchievementPopup", "components": [{"type": "TestObjectivePopup"}]})");
   folder.Write("content/screens/popups/EventPopup.json",
                R"({"name": "EventPopup", "components": [{"type": "TestEventPopup"}]})");
+  folder.Write("content/screens/windows/Window_Family.json",
+               R"({"name": "Window_Family", "components": [{"type": "TestCharacterWindow"}]})");
+  folder.Write("content/screens/windows/Window_Relations.json",
+               R"({"name": "Window_Relations", "components": [{"type": "TestCharacterWindow"}]})");
   folder.Write("content/screens/strips/Order.json", R"({"name": "OrderStrip"})");
   folder.Write("content/story/flow.lua", "function events.Click() Test.Clicked() end");
   files.emplace();
@@ -224,6 +239,9 @@ ConsequenceTest::ConsequenceTest() : store(folder.Path() / "prefs.sqlite", stage
     windows = ui.AddComponent<core::UIManager>();
     engine::Object& dialog = world.CreateObject("DialogCanvas", &ui);
     windows->DialogCanvas = dialog.AddComponent<engine::Canvas>();
+    const engine::TypeDescription& authored = engine::DescriptionOf<core::UIManager>();
+    *authored.FindField("_familyWindow")->In<std::string>(windows) = "screens/windows/Window_Family";
+    *authored.FindField("_relationsWindow")->In<std::string>(windows) = "screens/windows/Window_Relations";
   }
   engine::Object& managers = world.CreateObject("Managers");
   game = managers.AddComponent<core::GameManager>();
@@ -332,8 +350,9 @@ engine::Object& ConsequenceTest::BuildPage(engine::Object& parent, bool universa
   auto* pageComponent = page.AddComponent<NPS_PanelComponent>();
   page.AddComponent<engine::CanvasGroup>();
   pageComponent->Name = &Text(world, "Name", page, 250);
-  pageComponent->Portret =
-      Box(world, "Portret", &page, {-400, 200}, {100, 100}).GetObject().AddComponent<engine::Image>();
+  engine::Object& portrait = Box(world, "Portret", &page, {-400, 200}, {100, 100}).GetObject();
+  pageComponent->Portret = portrait.AddComponent<engine::Image>();
+  pageComponent->Button = portrait.AddComponent<engine::Button>();
   pageComponent->Component = &Box(world, "Rows", &page, {0, 0}, {600, 300});
   course->NPS_Panel = pageComponent;
   // The universal panel's templates are authored hidden; the answer's screen hides its own.

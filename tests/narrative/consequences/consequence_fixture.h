@@ -52,6 +52,15 @@ class TestEventPopup : public engine::Component, public core::IEventPopup {
   void Close();
 };
 
+// The family and relations windows, which open on the character they are asked for.
+class TestCharacterWindow : public engine::Component, public core::IButtonEvents, public ICharacterWindow {
+ public:
+  static void Describe(engine::TypeBuilder<TestCharacterWindow>& type);
+  void OnSelect(engine::Object* button) override;
+  void OnDeselect() override {}
+  void ShowCharacter(const core::Character& character) override;
+};
+
 // Assets made in code, as the content would give them.
 engine::Asset<core::Parameter> MakeParameter(core::ParametersList name, core::ParameterCategory category,
                                              float minValue, float maxValue, std::vector<core::Scale> scales = {});

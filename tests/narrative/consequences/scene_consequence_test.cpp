@@ -237,6 +237,21 @@ TEST_F(SceneConsequence, AStatusRowShowsThePreviousStatusAndCarriesTheNewOne) {
   EXPECT_EQ(rowOf(1)->Value->Text, "gone");
 }
 
+TEST_F(SceneConsequence, ACharactersPageOpensTheirWindowOnThemUnlessTheHudIsBlocked) {
+  const auto father = MakeCharacter(CharacterList::Mark, /*family=*/true);
+  SetCharacter(CharacterList::Mark, 1, CharacterStatus::Good);
+  SceneConsequenceGenerator& generator = Show({}, {{tommas, 1}, {father, 1}});
+  const auto portrait = [&](std::size_t page) {
+    return engine::Handle<engine::Object>(&generator.Pages()[page]->Portret->GetObject());
+  };
+  generator.ShowCharacterInfo(portrait(0));
+  generator.ShowCharacterInfo(portrait(1));
+  EXPECT_THAT(announced, ElementsAre("window Window_Relations", "shows Tommas", "window Window_Family", "shows Mark"));
+  windows->BlockHudButtons(true);
+  generator.ShowCharacterInfo(portrait(0));
+  EXPECT_EQ(announced.size(), 4U);
+}
+
 TEST_F(SceneConsequence, DeathAndTheHeirHaveNoSliderAndTheHeirIsNamed) {
   const auto death =
       MakeParameter(ParametersList::Death, ParameterCategory::CharacterParameter, 0, 1, {{"alive", 0, 0}});

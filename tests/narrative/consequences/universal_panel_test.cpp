@@ -69,6 +69,13 @@ TEST_F(UniversalPanel, AConsequenceOnlySceneHandsBackThenAnnouncesAndClicksOnce)
   EXPECT_TRUE(game->ShowedScenesList().front().IsShowed);
 }
 
+TEST_F(UniversalPanel, TouchingACharactersPortraitOpensTheirWindowOnThem) {
+  UniversalParametersGenerator& panel = ShowPanel(/*itsScene=*/false, {}, {{tommas, 1}});
+  Player().Frame();
+  ASSERT_TRUE(Player().Click(panel.Pages().front()->Button->GetObject()));
+  EXPECT_THAT(announced, ElementsAre("window Window_Relations", "shows Tommas"));
+}
+
 TEST_F(UniversalPanel, AGoodStatusIsTitledGoodAndTheHeirIsNamedInItsRow) {
   const auto heir = MakeParameter(ParametersList::Heir, ParameterCategory::CharacterParameter, 0, 3);
   SetParameter(heir, 2);
