@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/slider.h"
+#include "narrative/answers/picture_overlay.h"
+#include "narrative/answers/scene_animation.h"
 #include "narrative/consequences/character_page.h"
 #include "narrative/consequences/consequence_fixture.h"
 #include "narrative/consequences/row_fields.h"
@@ -136,6 +138,31 @@ TEST_F(Rows, ACharacterPageStepsItsRelationRowPastTheTotalInTheChangesDirection)
     EXPECT_GE(row->Slider->Value, c.Lowest) << c.From << " by " << c.Change;
     EXPECT_LE(row->Slider->Value, c.Highest) << c.From << " by " << c.Change;
   }
+}
+
+TEST_F(Rows, TheFirstConsequencePictureIsSetAtOnceAndTheNextIsSwappedInByTheOverlay) {
+  engine::World& world = World();
+  engine::Object& overlay = world.CreateObject("ScenePicture");
+  overlay.SetActive(false);
+  engine::Object& picture = world.CreateObject("ConsequencePicture", &overlay);
+  auto* image = picture.AddComponent<engine::Image>();
+  auto* swapper = picture.AddComponent<EndAnimationHelper>();
+  overlay.AddComponent<StreamVideo>()->ConsequencePicture = image;
+  auto* behaviour = world.CreateObject("Pictures").AddComponent<SceneConsequencePictureBehaviour>();
+  behaviour->ScenePicture = &overlay;
+  const auto drawn = [](std::string key) {
+    return engine::Asset<engine::Picture>(std::move(key), std::make_shared<engine::Picture>(nullptr));
+  };
+  const engine::Asset<engine::Picture> mill = drawn("mill");
+  const engine::Asset<engine::Picture> weir = drawn("weir");
+  World().GetMessenger().Broadcast(kTurnOnConsequencePictureEvent, mill);
+  EXPECT_TRUE(overlay.IsActiveSelf());
+  EXPECT_EQ(image->Source.Key(), "mill");
+  Player().Frame();
+  World().GetMessenger().Broadcast(kTurnOnConsequencePictureEvent, weir);
+  EXPECT_EQ(image->Source.Key(), "mill") << "the swap waits for the middle of its animation";
+  swapper->SwapPicture();
+  EXPECT_EQ(image->Source.Key(), "weir");
 }
 
 TEST_F(Rows, AConsequenceScriptAppliesParametersThenRelationsThenStatusesOnce) {
