@@ -266,6 +266,8 @@ void RegisterComponents() {
   ComponentTypes::Register<narrative::Settings>();
   ComponentTypes::Register<narrative::StartPictureHelper>();
   ComponentTypes::Register<narrative::KeyParser>();
+  ComponentTypes::Register<narrative::SceneKeyInjector>();
+  ComponentTypes::Register<narrative::SetConsequenceTitle>();
 
   // The consequence pages of a story scene: the two screens, their rows and character pages.
   ComponentTypes::Register<narrative::SceneConsequenceGenerator>();

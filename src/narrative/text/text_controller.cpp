@@ -64,6 +64,8 @@ void TextController::Describe(engine::TypeBuilder<TextController>& type) {
       .Field("TextBlock", &T::TextBlock)
       .Field("disActiveButton", &T::DisActiveButton)
       .Field("activeButton", &T::ActiveButton)
+      .Field("_keyInjector", &T::_keyInjector)
+      .Field("_endAnimationHelper", &T::EndAnimation)
       .Method("NextPage", &T::NextPage)
       .Method("PreviousPage", &T::PreviousPage)
       .Method("TextPanelClick", &T::TextPanelClick);
@@ -191,6 +193,7 @@ void TextController::TriggerInitialEvents() {
   if (DidInit) return;
   DidInit = true;
   GetObject().SetActive(true);
+  if (!ItsConsequence && _keyInjector) _keyInjector->Init();
   UpdateTextHeight();
   FormateText(_textContainer.TryGet(), PortraitShown(), FormatStyle::KeepParagraphs);
   if (!TextBlock.empty()) InvokeTextBlockEvent(TextBlock.front());

@@ -9,6 +9,7 @@
 #include "core/story/key_chapter_parameters_controller.h"
 #include "core/ui/ui_manager.h"
 #include "engine/animation/animator.h"
+#include "narrative/answers/scene_controller.h"
 #include "ui/hud.h"
 
 namespace narrative {
@@ -102,6 +103,24 @@ void StartPictureHelper::OnSelect(engine::Object* button) {
 void StartPictureHelper::OnDeselect() {
   if (!HudButton) return;
   if (auto* hud = HudButton->GetComponent<ui::HudButtonBehavior>()) hud->NormalButton();
+}
+
+void SetConsequenceTitle::Describe(engine::TypeBuilder<SetConsequenceTitle>& type) {
+  type.Field("Title", &SetConsequenceTitle::Title)
+      .Method("ChangeLanguageEventHandler", &SetConsequenceTitle::ChangeLanguageEventHandler);
+}
+
+void SetConsequenceTitle::OnEnable() { GiveFont(Title.TryGet()); }
+
+void SetConsequenceTitle::Start() {
+  Listen(core::kChangeLanguageEvent, [this] { ChangeLanguageEventHandler(); });
+  ChangeLanguageEventHandler();
+}
+
+void SetConsequenceTitle::ChangeLanguageEventHandler() {
+  const SceneController* controller = GetWorld().FindComponent<SceneController>(true);
+  if (controller == nullptr || !Title) return;
+  Title->Text = core::Translate(GetWorld(), controller->TitleKey);
 }
 
 }  // namespace narrative

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "narrative/answers/scene_controller.h"
 #include "narrative/text/text_fixture.h"
 #include "narrative/text/title_pages.h"
 
@@ -67,6 +68,24 @@ TEST_F(TitlePagesTest, LeavingThePageMarksItsSceneAsShownOnlyWhenTheSceneIsListe
   game->ShowedScenesList().push_back({"Chapter1.Mill", false});
   page->LoadNextScene();
   EXPECT_TRUE(game->ShowedScenesList().front().IsShowed);
+}
+
+TEST_F(TitlePagesTest, AConsequenceTitleFollowsTheLanguage) {
+  WriteTexts("en", {{"Chapter1.Mill_Title", "The Mill in Winter"}});
+  WriteTexts("ru", {{"Chapter1.Mill_Title", "Мельница зимой"}});
+  Mount();
+  auto* controller = World().CreateObject("Controller").AddComponent<SceneController>();
+  engine::Object& page = Place("ConsequenceTitle", {600, 100});
+  auto* title = page.AddComponent<SetConsequenceTitle>();
+  title->Title = page.AddComponent<engine::Label>();
+  Frames();
+  controller->TitleKey = "Chapter1.Mill_Title";
+  title->ChangeLanguageEventHandler();
+  Frames();
+  EXPECT_TRUE(Player().Sees("The Mill in Winter"));
+  game->SetGameLanguage(core::Languages::Rus);
+  Frames();
+  EXPECT_TRUE(Player().Sees("Мельница зимой"));
 }
 
 }  // namespace
