@@ -212,7 +212,7 @@ ParameterButtonChanger* SceneAnimationController::ResumedAnswer() {
     return nullptr;
   }
   _parameterButtonChanger = button;
-  if (SceneController* controller = _sceneController.TryGet()) controller->SelectedButton = button;
+  if (SceneController* controller = _sceneController.TryGet()) controller->ResumeChosen(*button);
   return button;
 }
 

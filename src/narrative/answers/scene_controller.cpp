@@ -226,6 +226,11 @@ void SceneController::GoToConsequence(ParameterButtonChanger& button) {
   Required(core::GameManager::Instance(), "game manager").MarkSceneAsShown();
 }
 
+void SceneController::ResumeChosen(ParameterButtonChanger& button) {
+  SelectedButton = &button;
+  _button = &button;
+}
+
 void SceneController::ShowConsequence(engine::Object* page) {
   if (page != nullptr) page->SetActive(false);
 }

@@ -66,6 +66,8 @@ class SceneController : public engine::Component, public core::IButtonEvents {
   engine::CanvasGroup* LeftPage() const { return _leftPage.TryGet(); }
   engine::CanvasGroup* RightPage() const { return _rightPage.TryGet(); }
   ParameterButtonChanger* AppliedButton() const { return _button.TryGet(); }
+  // A scene reopened after its answer was applied: the answer is chosen, and its changes are in the saved game.
+  void ResumeChosen(ParameterButtonChanger& button);
 
  protected:
   void OnCreate() override;

@@ -5,6 +5,7 @@
 #include "engine/animation/page_curl_book.h"
 #include "engine/ui/rect_transform.h"
 #include "narrative/answers/answer_page.h"
+#include "narrative/consequences/scene_consequence_generator.h"
 #include "narrative/events.h"
 #include "narrative/state/scene_state_machine.h"
 #include "support/log_capture.h"
@@ -40,11 +41,13 @@ class SceneCourseTest : public AnswerPageTest {
     Build();
   }
 
-  void Build() {
-    const auto withPages = [this](ParameterButtonChanger& answer) {
+  // With a consequence screen for each answer, given what the key injector would give it.
+  void Build(const std::function<void(SceneConsequenceGenerator&)>& screen = {}) {
+    const auto withPages = [this, screen](ParameterButtonChanger& answer) {
       answer.UseConsequence = true;
       engine::Object& consequence = world.CreateObject(answer.GetObject().Name() + "Consequence", canvas);
       consequence.SetActive(false);
+      if (screen) screen(*consequence.AddComponent<SceneConsequenceGenerator>());
       answer.Consequence = &consequence;
       answer.MainContainer = main;
     };
@@ -139,6 +142,40 @@ TEST_F(SceneCourseTest, AGameSavedInThePostgameGoesOnToTheAnnouncements) {
   EXPECT_THAT(heard, ElementsAre("FinishConsequenceAnimationEvent", "FadeIn"));
   Frames(3);
   EXPECT_EQ(std::ranges::count(heard, "FadeIn"), 1);
+}
+
+// The whole road after a save in the postgame: the saved answer's consequence screen announces its objective, the
+// hide animation follows, and the flow hears one "Click"; the answer's changes, saved with the game, stay as they
+// were.
+TEST_F(SceneCourseTest, AGameSavedInThePostgameAnnouncesItsObjectiveAndHandsOverOnce) {
+  Register({{core::ObjectiveEnum::Friend, false}});
+  const auto will = Parameter(core::ParametersList::Will, 0, 10);
+  hero->SetParameterValue(*will.Get(), 2);
+  game->CurrentState = SceneStates::SceneState_POSTGAME;
+  game->CurrentConsequene = "Answer1";
+  const auto friendObjective =
+      std::make_shared<core::Objective>(*story->GetObjectiveByName(core::ObjectiveEnum::Friend));
+  Build([&](SceneConsequenceGenerator& generator) {
+    generator.ShowObjective = true;
+    generator.Objective = {"Friend", friendObjective};
+  });
+  Frames(3);
+  EXPECT_TRUE(story->GetObjectiveStatus(core::ObjectiveEnum::Friend));
+  EXPECT_EQ(clicks, 0) << "the objective's popup comes first";
+  world.GetMessenger().Broadcast(kCloseObjectivePopupEvent);
+  Frames(3);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(game->CurrentState, SceneStates::SceneState_SHOW_ANIMATION);
+  EXPECT_EQ(hero->GetParameterValue(core::ParametersList::Will), 2);
+}
+
+TEST_F(SceneCourseTest, AGameSavedInTheHideAnimationHandsOverOnce) {
+  game->CurrentState = SceneStates::SceneState_HIDE_ANIMATION;
+  game->CurrentConsequene = "Answer2";
+  Build([](SceneConsequenceGenerator&) {});
+  Frames(3);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(game->CurrentState, SceneStates::SceneState_SHOW_ANIMATION);
 }
 
 // Nothing can be shown of an answer the scene does not have: the scene hands over, once.

@@ -43,8 +43,11 @@ void StoryTest::Start(const std::map<std::string, std::string>& texts) {
   folder.Write("story/flow.lua", "function events.Click() Test.Clicked() end");
   files.emplace();
   files->Mount(folder.Path());
+  assets = std::make_unique<engine::Assets>(*files);
+  assets->Index();
   engine::ContentAccess& access = engine::ContentAccess::Of(world);
   access.Files = &*files;
+  access.AssetStore = assets.get();
   terms = std::make_unique<engine::Terms>(*files);
   terms->SetLanguage("English");
   access.Texts = terms.get();

@@ -13,6 +13,7 @@
 #include "core/managers/game_manager.h"
 #include "core/story/key_chapter_parameters_controller.h"
 #include "core/ui/ui_manager.h"
+#include "engine/content/assets.h"
 #include "engine/content/content_files.h"
 #include "engine/content/terms.h"
 #include "engine/store/prefs_store.h"
@@ -31,7 +32,8 @@ class StoryTest : public ::testing::Test {
  protected:
   StoryTest();
 
-  // Writes the English texts and the flow, then makes the managers; call once, before anything else is made.
+  // Writes the English texts and the flow, then makes the managers; call once, before anything else is made, and
+  // after writing any other content files into the folder.
   void Start(const std::map<std::string, std::string>& terms = {});
   void Frames(int count = 1) { player.Frame(count); }
 
@@ -49,6 +51,7 @@ class StoryTest : public ::testing::Test {
   testing_support::Player& player = stage.Player();
   testing_support::TempFolder folder;
   std::optional<engine::ContentFiles> files;
+  std::unique_ptr<engine::Assets> assets;
   std::unique_ptr<engine::Terms> terms;
   engine::PrefsStore store{folder.Path() / "prefs.sqlite", stage.Clock()};
   save::SaveLoadManager* saves = nullptr;
