@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/events.h"
 #include "engine/ui/slider.h"
 #include "narrative/answers/picture_overlay.h"
 #include "narrative/answers/scene_animation.h"
@@ -68,6 +69,10 @@ TEST_F(Rows, ARowChoosesItsSliderByItsRangeAndMovesItAtTwoUnitsASecondToTheExact
   FramesUntilStill(slider);
   EXPECT_EQ(slider.Value, 6);
 
+  // Without the row handed over, the slider only jumps to the total.
+  row.StartSliderAnimation(nullptr, -2, 3);
+  EXPECT_EQ(slider.Value, -2);
+
   ParameterComponent& simple = Row(MakeParameter(ParametersList::Money, ParameterCategory::WorkParameter, -10, 12));
   EXPECT_EQ(simple.ActiveSlider.TryGet(), simple.SimpleSlider.TryGet());
   EXPECT_FALSE(simple.TwoSideSlider->IsActiveSelf());
@@ -109,6 +114,13 @@ TEST_F(Rows, AChapterBookDeathRowShowsItsSegmentButNoValue) {
   EXPECT_EQ(row.Descr->Text, "alive");
   EXPECT_FALSE(row.SimpleSlider->IsActiveSelf());
   EXPECT_FALSE(row.TwoSideSlider->IsActiveSelf());
+
+  // A change of language names the row and its segment anew.
+  row.Name->Text.clear();
+  row.Descr->Text.clear();
+  World().GetMessenger().Broadcast(core::kChangeLanguageEvent);
+  EXPECT_EQ(row.Name->Text, "Death");
+  EXPECT_EQ(row.Descr->Text, "alive");
 }
 
 TEST_F(Rows, ACharacterPageStepsItsRelationRowPastTheTotalInTheChangesDirection) {
