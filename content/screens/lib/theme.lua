@@ -96,7 +96,8 @@ function theme.Desk(args)
   }
 end
 
--- Body text, as the pages print it. `text`, and optionally `align` (an alignment's name), `size` and `tint`.
+-- Body text, as the pages print it. `text`, and optionally `align` (an alignment's name), `fontSize`, `lineSpacing`,
+-- `tint`, `paged` (true to break a long text into pages) and `rect` (a RectTransform in place of `at` and `size`).
 function theme.Text(args)
   return Object {
     name = args.name or "Text",
@@ -218,8 +219,9 @@ function theme.PictureFrame(args)
 end
 
 -- An answer's row. `text`, `state` ("normal", "selected" or "locked"), `icon` for the small condition or lock icon
--- (the lock by default when locked), `onClick` (a call bound to the row), `width`. The row is a button whose own
--- states tint it: rust when it is selected by keys or a gamepad, as when `state` says so.
+-- (the lock by default when locked), `onClick` (a call bound to the row), `width`, `interactable`. The row is a
+-- button whose own states tint its wash: rust when it is selected by keys or a gamepad, as when `state` says so. A
+-- locked row still answers a press, so that it can explain what it needs, unless `interactable` is false.
 function theme.AnswerRow(args)
   local state = args.state or "normal"
   local ink = (state == "selected" and c.rust) or (state == "locked" and c.inkSoft) or c.ink
@@ -249,7 +251,7 @@ function theme.AnswerRow(args)
     components = {
       rect(args, { args.width or 760, s.row }),
       Button {
-        Interactable = state ~= "locked",
+        Interactable = args.interactable ~= false,
         TargetGraphic = "Wash",
         Colors = { Normal = state == "selected" and "#ffffffff" or "#ffffff00", Highlighted = "#ffffff99", Pressed = "#ffffffff",
                    Selected = "#ffffffcc", Disabled = "#ffffff00", FadeDuration = 0.1 },
