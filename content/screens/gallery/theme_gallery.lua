@@ -21,8 +21,8 @@ return theme.Canvas {
               name = "Body",
               text = "The ice that winter was the colour of a mussel shell, and it sang when the wind ran over it. "
                 .. "Teodor stood at the edge with his hands in his armpits and said the sled was only twenty steps out.",
-              size = { 680, 260 },
-              at = { 0, -250 },
+              size = { 660, 250 },
+              at = { 0, -276 },
             },
           },
           right = {
