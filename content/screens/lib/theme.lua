@@ -147,22 +147,23 @@ function theme.PageTitle(args)
   }
 end
 
--- The four corner ornaments of a page or a card, inset by `inset`, `size` units square.
+-- The four corner ornaments of a page or a card, inset by `inset`, `size` units square. Each corner is a picture of
+-- its own rather than one mirrored, since the software renderer draws only upright pictures safely.
 local function corners(inset, size, tint)
   local list = {}
-  for i, corner in ipairs({ { 0, 1, 1, 1 }, { 1, 1, -1, 1 }, { 0, 0, 1, -1 }, { 1, 0, -1, -1 } }) do
+  for i, corner in ipairs({ { 0, 1, "tl" }, { 1, 1, "tr" }, { 0, 0, "bl" }, { 1, 0, "br" } }) do
+    local x, y = corner[1], corner[2]
     list[i] = Object {
       name = "Corner" .. i,
       components = {
         RectTransform {
-          AnchorMin = { corner[1], corner[2] },
-          AnchorMax = { corner[1], corner[2] },
-          Pivot = { 0, 1 },
+          AnchorMin = { x, y },
+          AnchorMax = { x, y },
+          Pivot = { x, y },
           SizeDelta = { size, size },
-          AnchoredPosition = { corner[3] * inset, -corner[4] * inset },
-          Scale = { corner[3], corner[4] },
+          AnchoredPosition = { (1 - 2 * x) * inset, (1 - 2 * y) * inset },
         },
-        Image { Source = "corner", Tint = tint or c.ink, RaycastTarget = false },
+        Image { Source = "corner_" .. corner[3], Tint = tint or c.ink, RaycastTarget = false },
       },
     }
   end
@@ -178,9 +179,7 @@ function theme.Page(args)
     name = args.name or (left and "LeftPage" or "RightPage"),
     components = { rect({ at = { x, 0 } }, s.page) },
     children = join({
-      -- The right page shows the paper mirrored, so that the two pages are not one sheet twice.
-      Object { name = "Paper", components = { RectTransform { AnchorMin = { 0, 0 }, AnchorMax = { 1, 1 }, SizeDelta = { 0, 0 }, Scale = { left and 1 or -1, 1 } },
-                                              Image { Source = "paper", Tint = "#ffffff", RaycastTarget = false } } },
+      Object { name = "Paper", components = { fill(), Image { Source = left and "paper" or "paper_right", Tint = "#ffffff", RaycastTarget = false } } },
       picture("Gutter", left and "gutter_left" or "gutter_right", RectTransform {
         AnchorMin = { left and 1 or 0, 0 }, AnchorMax = { left and 1 or 0, 1 }, Pivot = { left and 1 or 0, 0.5 },
         SizeDelta = { 150, 0 },
