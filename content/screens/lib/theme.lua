@@ -147,6 +147,26 @@ function theme.PageTitle(args)
   }
 end
 
+-- A title page, laid on a right page: `title`, `chapter` above it (a line such as the chapter's number, printed in
+-- capitals), `ornament` below (a picture's key, the book's emblem by default), `font`.
+function theme.TitlePage(args)
+  local children = { theme.Rule { name = "RuleAbove", at = { 0, 330 }, width = 360 } }
+  if args.chapter then
+    children[#children + 1] = Object {
+      name = "Chapter",
+      components = {
+        RectTransform { SizeDelta = { 680, 50 }, AnchoredPosition = { 0, 230 } },
+        Label { Text = args.chapter, Font = args.font or "", FontSize = s.small, UpperCase = true, Alignment = "MiddleCentre",
+                Tint = c.rust, RaycastTarget = false },
+      },
+    }
+  end
+  children[#children + 1] = theme.PageTitle { text = args.title, font = args.font, fontSize = 60, width = 720, at = { 0, 150 }, ruleWidth = 520 }
+  children[#children + 1] = theme.Ornament { picture = args.ornament or "emblem", size = { 250, 250 }, at = { 0, -120 } }
+  children[#children + 1] = theme.Rule { name = "RuleBelow", at = { 0, -330 }, width = 360 }
+  return Object { name = args.name or "TitlePage", components = { fill() }, children = children }
+end
+
 -- The four corner ornaments of a page or a card, inset by `inset`, `size` units square. Each corner is a picture of
 -- its own rather than one mirrored, since the software renderer draws only upright pictures safely.
 local function corners(inset, size, tint)
