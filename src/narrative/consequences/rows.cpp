@@ -14,6 +14,7 @@
 #include "engine/world/world.h"
 #include "narrative/consequences/row_fields.h"
 #include "ui/holders.h"
+#include "ui/layout_widgets.h"
 
 namespace narrative {
 
@@ -184,6 +185,8 @@ void ParameterComponent::ConfigureParameterComponent() {
   SetText(Name, core::Translate(GetWorld(), engine::EnumName(parameter->ParameterName)));
   if (!_parameter) _parameter = GetObject().GetComponent<ParameterGetSet>()->Parameter;
   SetText(Descr, CheckSegment(*_parameter.Get(), hero.GetParameterValue(*_parameter.Get())));
+  // The book reads the row's size as soon as it is filled.
+  ui::LayoutRecalculator::PlaceNow(GetObject());
 }
 
 void ParameterComponent::ChangeLanguageEventHandler() {

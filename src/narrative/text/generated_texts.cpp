@@ -207,7 +207,6 @@ engine::Routine TextAnim::AnimateVertexColors() {
     const int step = std::max(1, RolloverCharacterSpread > 0 ? 255 / RolloverCharacterSpread : 1);
     const int count = static_cast<int>(text->Layout().Styled().Shown.size()) - 1;
     alphas.resize(static_cast<std::size_t>(std::max(count, 0)), 0);
-    bool restarted = false;
     for (int i = finished; i <= front && i < count; ++i) {
       int& alpha = alphas[static_cast<std::size_t>(i)];
       const int before = alpha;
@@ -225,16 +224,13 @@ engine::Routine TextAnim::AnimateVertexColors() {
         co_await engine::Seconds(1);
         front = 0;
         finished = 0;
-        restarted = true;
         break;
       }
     }
-    if (!restarted) {
-      if (front + 1 < count) {
-        ++front;
-      } else {
-        IsRangeMax = true;
-      }
+    if (front + 1 < count) {
+      ++front;
+    } else {
+      IsRangeMax = true;
     }
     co_await engine::Seconds(0.25 - FadeSpeed * 0.01);
   }

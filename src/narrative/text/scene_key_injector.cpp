@@ -73,7 +73,7 @@ void SceneKeyInjector::GenerateKeysForScene() {
   }
 }
 
-void SceneKeyInjector::GenerateTitleText() { SceneTitle->TitleKey = MasterKey + "_Title"; }
+void SceneKeyInjector::GenerateTitleText() const { SceneTitle->TitleKey = MasterKey + "_Title"; }
 
 void SceneKeyInjector::GenerateMainText(int count) {
   TextController& text = *MainTextBlock;

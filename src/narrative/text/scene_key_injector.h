@@ -43,7 +43,7 @@ class SceneKeyInjector : public engine::Component {
   int GetButtonsCount(const std::string& addedKey, int index, bool addData) {
     return GetCountData(addedKey, index, addData);
   }
-  void GenerateTitleText();
+  void GenerateTitleText() const;
   void GenerateMainText(int count);
   // The consequence text of answer buttonIndex, counted from 1.
   void GenerateConsequenceText(int buttonIndex);

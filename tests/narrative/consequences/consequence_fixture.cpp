@@ -13,6 +13,7 @@
 #include "engine/world/content_access.h"
 #include "engine/world/flow.h"
 #include "engine/world/object_builder.h"
+#include "narrative/answers/scene_animation.h"
 #include "narrative/consequences/row_fields.h"
 #include "narrative/events.h"
 #include "ui/holders.h"
@@ -257,7 +258,8 @@ ConsequenceTest::ConsequenceTest() : store(folder.Path() / "prefs.sqlite", stage
   game->SetOpenedSceneName("Chapter1.Mill");
   game->ShowedScenesList() = {{"Chapter1.Mill", false}};
 
-  // The scene's state machine with no steps left, and its animation: each state's end follows its beginning.
+  // The scene's state machine with no steps left: each state's end follows its beginning. The scene's animation
+  // answers the postgame's end as it does in a scene.
   engine::Messenger& messenger = world.GetMessenger();
   _connections.push_back(messenger.Listen(kHideAnimationStateEvent, std::function<void()>([this, &messenger] {
                                             ++hideStates;
@@ -265,10 +267,11 @@ ConsequenceTest::ConsequenceTest() : store(folder.Path() / "prefs.sqlite", stage
                                           })));
   _connections.push_back(messenger.Listen(kPostgameStateEvent, std::function<void()>([this, &messenger] {
                                             ++postgames;
-                                            messenger.Broadcast(kOnEventConsequenceFinishFadeInAnimation, next);
+                                            messenger.Broadcast(core::kFinishConsequenceAnimationEvent);
                                           })));
   _connections.push_back(game->OnParametersChangePanelCloseEvent.AddListener([this] { ++panelsClosed; }));
 
+  world.CreateObject("SceneAnimation").AddComponent<SceneAnimationController>();
   engine::Object& canvas = world.CreateObject("Book");
   canvas.AddComponent<engine::Canvas>();
   engine::RectTransform& button = Box(world, "Next", &canvas, {700, -400}, {200, 80});

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/events.h"
 #include "engine/ui/slider.h"
+#include "narrative/answers/picture_overlay.h"
+#include "narrative/answers/scene_animation.h"
 #include "narrative/consequences/character_page.h"
 #include "narrative/consequences/consequence_fixture.h"
 #include "narrative/consequences/row_fields.h"
@@ -66,6 +69,10 @@ TEST_F(Rows, ARowChoosesItsSliderByItsRangeAndMovesItAtTwoUnitsASecondToTheExact
   FramesUntilStill(slider);
   EXPECT_EQ(slider.Value, 6);
 
+  // Without the row handed over, the slider only jumps to the total.
+  row.StartSliderAnimation(nullptr, -2, 3);
+  EXPECT_EQ(slider.Value, -2);
+
   ParameterComponent& simple = Row(MakeParameter(ParametersList::Money, ParameterCategory::WorkParameter, -10, 12));
   EXPECT_EQ(simple.ActiveSlider.TryGet(), simple.SimpleSlider.TryGet());
   EXPECT_FALSE(simple.TwoSideSlider->IsActiveSelf());
@@ -107,6 +114,13 @@ TEST_F(Rows, AChapterBookDeathRowShowsItsSegmentButNoValue) {
   EXPECT_EQ(row.Descr->Text, "alive");
   EXPECT_FALSE(row.SimpleSlider->IsActiveSelf());
   EXPECT_FALSE(row.TwoSideSlider->IsActiveSelf());
+
+  // A change of language names the row and its segment anew.
+  row.Name->Text.clear();
+  row.Descr->Text.clear();
+  World().GetMessenger().Broadcast(core::kChangeLanguageEvent);
+  EXPECT_EQ(row.Name->Text, "Death");
+  EXPECT_EQ(row.Descr->Text, "alive");
 }
 
 TEST_F(Rows, ACharacterPageStepsItsRelationRowPastTheTotalInTheChangesDirection) {
@@ -136,6 +150,31 @@ TEST_F(Rows, ACharacterPageStepsItsRelationRowPastTheTotalInTheChangesDirection)
     EXPECT_GE(row->Slider->Value, c.Lowest) << c.From << " by " << c.Change;
     EXPECT_LE(row->Slider->Value, c.Highest) << c.From << " by " << c.Change;
   }
+}
+
+TEST_F(Rows, TheFirstConsequencePictureIsSetAtOnceAndTheNextIsSwappedInByTheOverlay) {
+  engine::World& world = World();
+  engine::Object& overlay = world.CreateObject("ScenePicture");
+  overlay.SetActive(false);
+  engine::Object& picture = world.CreateObject("ConsequencePicture", &overlay);
+  auto* image = picture.AddComponent<engine::Image>();
+  auto* swapper = picture.AddComponent<EndAnimationHelper>();
+  overlay.AddComponent<StreamVideo>()->ConsequencePicture = image;
+  auto* behaviour = world.CreateObject("Pictures").AddComponent<SceneConsequencePictureBehaviour>();
+  behaviour->ScenePicture = &overlay;
+  const auto drawn = [](std::string key) {
+    return engine::Asset<engine::Picture>(std::move(key), std::make_shared<engine::Picture>(nullptr));
+  };
+  const engine::Asset<engine::Picture> mill = drawn("mill");
+  const engine::Asset<engine::Picture> weir = drawn("weir");
+  World().GetMessenger().Broadcast(kTurnOnConsequencePictureEvent, mill);
+  EXPECT_TRUE(overlay.IsActiveSelf());
+  EXPECT_EQ(image->Source.Key(), "mill");
+  Player().Frame();
+  World().GetMessenger().Broadcast(kTurnOnConsequencePictureEvent, weir);
+  EXPECT_EQ(image->Source.Key(), "mill") << "the swap waits for the middle of its animation";
+  swapper->SwapPicture();
+  EXPECT_EQ(image->Source.Key(), "weir");
 }
 
 TEST_F(Rows, AConsequenceScriptAppliesParametersThenRelationsThenStatusesOnce) {

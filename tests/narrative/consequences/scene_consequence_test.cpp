@@ -77,13 +77,14 @@ TEST_F(SceneConsequence, CharacterPagesComeFirstThenOneCategoryPageEachAndTheSce
   EXPECT_EQ(clicks, 1);
   EXPECT_TRUE(game->ShowedScenesList().front().IsShowed);
   EXPECT_EQ(game->CurrentState, core::SceneStates::SceneState_SHOW_ANIMATION);
-  EXPECT_THAT(Player().TakeErrors(), ElementsAre(HasSubstr("no scene animation fades the consequence out")));
+  EXPECT_TRUE(Player().NoErrors());
 }
 
 TEST_F(SceneConsequence, AnAnswerWithoutChangesShowsNothingAndItsFirstNextEndsThePages) {
   Show({});
   EXPECT_EQ(ShownPage(), nullptr);
   ASSERT_TRUE(PressNext());
+  Player().Wait(2);
   EXPECT_EQ(postgames, 1);
   EXPECT_EQ(clicks, 1);
 }
