@@ -64,25 +64,9 @@ int main(int argc, char** argv) {
       engine::InputMap::Read(record, context);
     });
     std::vector<std::string> faults = check.Run();
-    // A story scene's file holds its record beside its objects, and no two scenes share a name.
-    try {
-      narrative::ScenesDatabase database;
-      database.SetFiles(&files);
-      database.GenerateKeyIds();
-    } catch (const std::exception& error) {
-      faults.emplace_back(error.what());
-    }
-    for (const std::string& path : narrative::ScenesDatabase::ScenePaths(files)) {
-      engine::ReadContext context;
-      try {
-        const engine::Value file = engine::ReadRecordFile(files, path);
-        const engine::ReadContext::Scope scope(context, "", engine::SourcePlace{path, 0});
-        narrative::ScenesDatabase::ReadSceneData(file, narrative::ScenesDatabase::SceneName(path), context);
-      } catch (const std::exception& error) {
-        faults.emplace_back(error.what());
-      }
-      for (const engine::ReadContext::Fault& fault : context.Faults()) faults.push_back(fault.ToString());
-    }
+    // A story scene's file holds its record beside its objects.
+    for (std::string& fault : narrative::ScenesDatabase::CheckScenes(files, &assets))
+      faults.push_back(std::move(fault));
     for (const std::string& fault : faults) std::fprintf(stderr, "%s\n", fault.c_str());
     if (!faults.empty()) {
       std::fprintf(stderr, "The content has %zu fault(s).\n", faults.size());

@@ -45,7 +45,7 @@ class ConsequenceSceneController : public engine::Component, public core::IButto
   void DoFamilyHappy();
   void CheckSpecificConditions();
   void FixTitle();
-  void NextButton_Click();
+  void NextButton_Click() const;  // NOLINT(readability-identifier-naming): as content names it
   void InitializationScene();
   void OnSelect(engine::Object* button) override;
   void OnDeselect() override;
@@ -67,7 +67,7 @@ class ConsequenceSceneController : public engine::Component, public core::IButto
   void Update() override;
 
  private:
-  void SetTitle(const std::string& text);
+  void SetTitle(const std::string& text) const;
   void BuildText();
 
   engine::Handle<engine::Object> _hudButton;

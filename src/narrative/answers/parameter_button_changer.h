@@ -74,6 +74,7 @@ class ParameterButtonChanger : public engine::Component {
   engine::Handle<engine::Image> ConditionIcon;
   engine::Handle<engine::Button> ConfirmButton;
   bool DifficultConditions = false;
+  // NOLINTNEXTLINE(readability-identifier-naming): as content names it
   DifficultCondition OR_Condition;
   std::vector<Conditions> Condition;
   std::vector<ConditionsByRelations> ConditionByRelations;
@@ -87,6 +88,7 @@ class ParameterButtonChanger : public engine::Component {
   bool FamilyExterminatus = false;
   bool WithFamilyAllOkay = false;
   bool NoConsequence = false;
+  // NOLINTNEXTLINE(readability-identifier-naming): as content names it
   engine::Handle<SceneKeyInjector> textController;
 
   // ---- Results, one per condition, in the order of the conditions
@@ -103,7 +105,7 @@ class ParameterButtonChanger : public engine::Component {
   static void Describe(engine::TypeBuilder<ParameterButtonChanger>& type);
 
   void Init();
-  void Button_Click();
+  void Button_Click();  // NOLINT(readability-identifier-naming): as content names it
   void InitAnimator();
   void DeselectButton();
   void SetObjectives(bool show, engine::Asset<core::Objective> objective,
@@ -114,7 +116,7 @@ class ParameterButtonChanger : public engine::Component {
   }
   bool GetButtonInteractbleStatus() const { return _isButtonInteractable; }
   bool GetButtonState() const { return _isButtonInteractable; }
-  void PlayButtonUnlockSFX();
+  void PlayButtonUnlockSFX() const;
   void DisactiveAnimator() {}
 
   // ---- Conditions
@@ -139,7 +141,6 @@ class ParameterButtonChanger : public engine::Component {
 
  protected:
   void OnCreate() override;
-  void OnDestroy() override;
 
  private:
   void ShowText();
@@ -163,7 +164,7 @@ class ParameterButtonChanger : public engine::Component {
 // tooltips close and its text takes its plain colour again.
 class ButtonSelected : public engine::Component {
  public:
-  bool rebuild = false;
+  bool rebuild = false;  // NOLINT(readability-identifier-naming): as content names it
 
   static void Describe(engine::TypeBuilder<ButtonSelected>& type);
 
@@ -181,7 +182,7 @@ class ButtonSelected : public engine::Component {
 // Drops some of an answer's changes before the scene uses them; the base drops nothing.
 class ParameterButtonPreprocessor : public engine::Component {
  public:
-  bool processComplete = false;
+  bool processComplete = false;  // NOLINT(readability-identifier-naming): as content names it
 
   static void Describe(engine::TypeBuilder<ParameterButtonPreprocessor>& type);
   void PreprocessParameterButton(ParameterButtonChanger& button);

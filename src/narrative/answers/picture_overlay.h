@@ -20,6 +20,7 @@ class StreamVideo : public engine::Component {
   // The consequence page's picture, which the consequence picture sets and swaps.
   engine::Handle<engine::Image> ConsequencePicture;
   // Alpha per second of the overlay's fade.
+  // NOLINTNEXTLINE(readability-identifier-naming): as content names it
   float _overlayFadeSpeed = 0.5F;
 
   static void Describe(engine::TypeBuilder<StreamVideo>& type);
@@ -46,8 +47,10 @@ class StreamVideo : public engine::Component {
 // consequence page.
 class TextBlockEventsHandler : public engine::Component {
  public:
+  // NOLINTBEGIN(readability-identifier-naming): as content names them
   engine::Handle<EndAnimationHelper> _scenePictureAnimatorMain;
   engine::Handle<EndAnimationHelper> _scenePictureAnimatorConsequence;
+  // NOLINTEND(readability-identifier-naming)
 
   static void Describe(engine::TypeBuilder<TextBlockEventsHandler>& type);
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "core/scene_states.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/page_curl_book.h"
 #include "engine/ui/button.h"
@@ -24,19 +26,21 @@ class SceneController;
 class SceneAnimationController : public engine::Component {
  public:
   engine::Handle<engine::Object> Image;
+  engine::Handle<engine::PageCurlBook> BookAnimation;
+  // NOLINTBEGIN(readability-identifier-naming): as content names them
   // Alpha per second of every fade here.
   float _animationSpeed = 1;
   engine::Handle<engine::Object> _leftPage;
   engine::Handle<engine::Object> _rightPage;
-  engine::Handle<engine::PageCurlBook> BookAnimation;
   // The scene's answers, searched by object name when a loaded game resumes inside a consequence.
   std::vector<engine::Handle<ParameterButtonChanger>> _consequences;
   engine::Handle<SceneController> _sceneController;
+  // NOLINTEND(readability-identifier-naming)
 
   static void Describe(engine::TypeBuilder<SceneAnimationController>& type);
 
   // From the chosen answer to its consequence; ends by entering the game's resolution.
-  engine::Routine AlphaAnim(ParameterButtonChanger& button, engine::CanvasGroup& leftPage,
+  engine::Routine AlphaAnim(ParameterButtonChanger& chosen, engine::CanvasGroup& leftPage,
                             engine::CanvasGroup& rightPage);
   // The consequence pages fade out; ends by entering the postgame. The button is handed on to whoever shows the
   // objectives and events.
@@ -46,8 +50,8 @@ class SceneAnimationController : public engine::Component {
   engine::Routine ConsequenceAlphaAnim(engine::CanvasGroup& left, engine::CanvasGroup& right);
   // The answer of the name; throws for an empty name.
   ParameterButtonChanger* GetConsequence(const std::string& consequenceName) const;
-  void PageStartEventHandler();
-  void DisableBook();
+  void PageStartEventHandler() const;
+  void DisableBook() const;
   ParameterButtonChanger* ShownConsequence() const { return _parameterButtonChanger.TryGet(); }
 
   void StartPageTurnAnimHandler();
@@ -63,23 +67,38 @@ class SceneAnimationController : public engine::Component {
   engine::Routine PageTurn();
   engine::Routine PageFadeOutRoutine();
   engine::CanvasGroup* Cover() const;
+  void ShowPagesAndFadeCover();
   void ShowChosenConsequence(ParameterButtonChanger& button);
+  // The answer a reopened scene was saved in, made the chosen one; nothing, with the scene handed over, when the
+  // scene has no such answer.
+  ParameterButtonChanger* ResumedAnswer();
+  // Wakes the consequence screen of a reopened scene's answer, with its pages out of sight.
+  void WakeConsequence(ParameterButtonChanger& button);
+  void ResumeHideAnimation();
+  engine::Routine AfterStarts(std::function<void(SceneAnimationController&)> then);
 
   engine::Handle<ParameterButtonChanger> _parameterButtonChanger;
   engine::Handle<engine::Button> _consequenceButton;
+  // The state the game manager held when the scene was made: a loaded game's state, else the first one.
+  core::SceneStates _resumedIn = core::SceneStates::SceneState_SHOW_ANIMATION;
+  // This scene's own consequence faded out, so its postgame is not a reopened one.
+  bool _consequenceFadedOut = false;
+  bool _handedOver = false;
 };
 
 // Fades the answers panel in and keeps its layout fresh; the panel takes no presses while it fades.
 class ButtonsPanelFadeAnimator : public engine::Component {
  public:
+  // NOLINTBEGIN(readability-identifier-naming): as content names them
   float _alphaSpeed = 1;
   engine::Handle<engine::CanvasGroup> _canvasGroup;
   engine::Handle<engine::RectTransform> buttonsGroup;
   bool disableDuringAnim = true;
+  // NOLINTEND(readability-identifier-naming)
 
   static void Describe(engine::TypeBuilder<ButtonsPanelFadeAnimator>& type);
   void StartFadeAnimation();
-  void RebuildLayout();
+  void RebuildLayout() const;
 
  protected:
   void OnEnable() override;
@@ -93,8 +112,10 @@ class ButtonsPanelFadeAnimator : public engine::Component {
 // Fades a panel out and hides it.
 class ButtonsPanelFadeOutAnimator : public engine::Component {
  public:
+  // NOLINTBEGIN(readability-identifier-naming): as content names them
   float _alphaSpeed = 1;
   engine::Handle<engine::CanvasGroup> _canvasGroup;
+  // NOLINTEND(readability-identifier-naming)
 
   static void Describe(engine::TypeBuilder<ButtonsPanelFadeOutAnimator>& type);
   void StartFadeOutAnimation();
@@ -160,7 +181,7 @@ class MainWindowsBookAnimationController : public engine::Component {
   void Start() override;
 
  private:
-  engine::Routine Open();
+  engine::Routine Open() const;
 };
 
 // ---- Rules

@@ -8,6 +8,7 @@
 #include "engine/media/sound_clip.h"
 #include "engine/ui/canvas.h"
 #include "engine/world/component.h"
+#include "engine/world/flow.h"
 
 namespace narrative {
 
@@ -54,7 +55,7 @@ class SceneController : public engine::Component, public core::IButtonEvents {
   void RecalculateLayout();
   void InitializationScene();
   // "GoToConsequenceEvent": the advert offer, then the answer.
-  void NextButton_Click();
+  void NextButton_Click();  // NOLINT(readability-identifier-naming): as content names it
   void ChangeLanguageEventHandler();
 
   void OnSelect(engine::Object* button) override;
@@ -65,6 +66,8 @@ class SceneController : public engine::Component, public core::IButtonEvents {
   engine::CanvasGroup* LeftPage() const { return _leftPage.TryGet(); }
   engine::CanvasGroup* RightPage() const { return _rightPage.TryGet(); }
   ParameterButtonChanger* AppliedButton() const { return _button.TryGet(); }
+  // A scene reopened after its answer was applied: the answer is chosen, and its changes are in the saved game.
+  void ResumeChosen(ParameterButtonChanger& button);
 
  protected:
   void OnCreate() override;
@@ -82,6 +85,8 @@ class SceneController : public engine::Component, public core::IButtonEvents {
   engine::Handle<ParameterButtonChanger> _button;
   engine::Handle<engine::Object> _hudButton;
   bool _isInitialized = false;
+  // The advert is being offered for the chosen answer, whose changes follow.
+  bool _offering = false;
   engine::Connection _sceneAnimationStart;
 };
 
@@ -89,7 +94,7 @@ class SceneController : public engine::Component, public core::IButtonEvents {
 class ConfirmPopupController : public engine::Component {
  public:
   static void Describe(engine::TypeBuilder<ConfirmPopupController>& type);
-  void ConfirmButton_Click();
+  void ConfirmButton_Click();  // NOLINT(readability-identifier-naming): as content names it
   void GoToConsequence(ParameterButtonChanger& button);
 
  protected:
@@ -97,7 +102,6 @@ class ConfirmPopupController : public engine::Component {
 
  private:
   engine::Handle<SceneController> _sceneController;
-  engine::Handle<engine::Object> _gameManager;
 };
 
 // Asks every scene controller to hide the page it sits on.
@@ -113,13 +117,21 @@ class SceneTransitionEnabler : public engine::Component {
   engine::Handle<engine::Object> Parent;
 
   static void Describe(engine::TypeBuilder<SceneTransitionEnabler>& type);
-  void ChangeState();
+  void ChangeState() const;
 
  protected:
   void Start() override;
 };
 
+// Gives the story's flow the answer chosen in the active scene: "SceneController.SelectedButton" is its number,
+// "ParameterButtonChanger.UseConsequence" whether it shows consequence pages; both nil before a choice.
+void ExposeAnswerOperations(engine::FlowOperations& flow);
+
 // ---- Rules
+
+// Applies an answer's parameter, relation and status changes to the hero's state, in that order. With
+// `rememberStatuses` each changed character's previous status is kept for the consequence rows.
+void ApplyAnswerChanges(engine::World& world, const ParameterButtonChanger& button, bool rememberStatuses);
 
 // Where a story scene's title term comes from: its own name.
 std::string SceneTitleKey(const std::string& sceneName);

@@ -11,11 +11,12 @@ class ParameterButtonChanger;
 // locked; black or grey again when it is let go.
 class TextColorSwapper : public engine::Component {
  public:
+  // NOLINTNEXTLINE(readability-identifier-naming): as content names it
   engine::Handle<ParameterButtonChanger> _buttonChanger;
 
   static void Describe(engine::TypeBuilder<TextColorSwapper>& type);
-  void SelectButton();
-  void DeselectButton();
+  void SelectButton() const;
+  void DeselectButton() const;
 };
 
 // The text colours of an answer: selected or not, unlocked or locked.

@@ -48,7 +48,7 @@ class SceneConsequencePictureBehaviour : public engine::Component {
   engine::Handle<engine::Object> ScenePicture;
 
   static void Describe(engine::TypeBuilder<SceneConsequencePictureBehaviour>& type);
-  void TurnOnConsequencePictureEventHandler(const engine::Asset<engine::Picture>& picture);
+  void TurnOnConsequencePictureEventHandler(const engine::Asset<engine::Picture>& picture) const;
 
  protected:
   void OnCreate() override;

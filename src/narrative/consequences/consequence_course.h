@@ -70,6 +70,8 @@ class ConsequenceCourse : public engine::Component {
   bool ShowObjective = false;
   engine::Asset<core::Objective> Objective;
   std::vector<engine::Asset<core::Objective>> Objectives;
+  // Announced after the objectives; only the answer's screen has them.
+  std::vector<engine::Asset<core::GameEvent>> Events;
   // The category panels and their row containers, in the order of kCategoryPanels.
   engine::Handle<engine::Object> ConsequenceEmpire;
   engine::Handle<engine::Object> ConsequenceEmpireExtra;
@@ -135,7 +137,7 @@ class ConsequenceCourse : public engine::Component {
   void GenerateParams(const std::vector<core::ParameterValue>& parameters);
   // Throws the missing-category error for a category without a container.
   engine::RectTransform& SetParameterContainer(core::ParameterCategory category, int itemNumber) const;
-  void SetParamRow(const ParameterComponent& rowTemplate, const core::Parameter& parameter, int change,
+  void SetParamRow(const ParameterComponent& rowTemplate, const engine::Asset<core::Parameter>& parameter, int change,
                    engine::RectTransform& container);
   std::string CheckSegment(const core::Parameter& parameter, int value) const;
   // Opens the first remaining container that holds a row, and takes it off the list.
@@ -165,10 +167,10 @@ class ConsequenceCourse : public engine::Component {
   explicit ConsequenceCourse(const ConsequenceStyle& style) : _style(style) {}
 
   // The row of a parameter that only these screens know: the heir.
-  virtual void SetHeirRow(const ParameterComponent& rowTemplate, const core::Parameter& parameter, int change,
-                          engine::RectTransform& container) = 0;
+  virtual void SetHeirRow(const ParameterComponent& rowTemplate, const engine::Asset<core::Parameter>& parameter,
+                          int change, engine::RectTransform& container) = 0;
   virtual void OnPageBuilt(NPS_PanelComponent& page) = 0;
-  // Listens to the announcement events; the fade's end is each screen's own.
+  // Listens to the announcement events and the postgame's end.
   void ListenToTheEnd();
   // Marks the opened scene as shown, the first step of the hand-over.
   void MarkOpenedScene() const;
@@ -192,10 +194,22 @@ class ConsequenceCourse : public engine::Component {
   std::vector<engine::Handle<engine::RectTransform>> _containers;
   engine::Handle<engine::Object> _activePanel;
   bool _playSound = true;
-  std::vector<engine::Asset<core::GameEvent>> _events;
+  // The changes shown, after they were applied.
+  std::vector<core::ParameterValue> _parameterValues;
+  std::vector<core::RelationValue> _relationValues;
+  std::vector<core::StatusValue> _statusValues;
+  engine::Connection _fadeListener;
+
+  // The first steps of the hand-over once the postgame is over: the button goes dead, the opened scene is marked as
+  // shown, the postgame's end is no longer heard, and the announcements begin.
+  void HandOver(engine::Button* button);
+  // A game saved after the pages were read resumes here; true when it did, and the pages are not shown again.
+  bool ResumeAfterPages();
 
  private:
-  void ShowEvent(const core::GameEvent& gameEvent);
+  // Announces a game event through its registered copy; false when it shows nothing.
+  bool ShowEvent(const core::GameEvent& gameEvent) const;
+  std::string StatusTitle(const core::Character& character, const std::string& statusKey) const;
 };
 
 template <class T>

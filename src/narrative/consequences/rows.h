@@ -19,6 +19,9 @@ class ParameterSliderComponent;
 
 namespace narrative {
 
+// Gives a label the font of the language in force; a missing label is ignored.
+void ApplyLanguageFont(const engine::Handle<engine::Label>& label);
+
 // A row whose slider is carried from the value before a change to the value after it. The consequence screens
 // gather such rows while they build a page and start them once the page is in view.
 class ISliderAnimation {

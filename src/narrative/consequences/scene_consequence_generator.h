@@ -30,8 +30,6 @@ class SceneConsequenceGenerator : public ConsequenceCourse {
   float switchPanelsDelay = 0.25F;                 // NOLINT(readability-identifier-naming): as content names it
   engine::Handle<engine::CanvasGroup> _leftPage;   // NOLINT(readability-identifier-naming): as content names it
   engine::Handle<engine::CanvasGroup> _rightPage;  // NOLINT(readability-identifier-naming): as content names it
-  // Set by the answer button and the scene's key injector.
-  std::vector<engine::Asset<core::GameEvent>> Events;
 
   SceneConsequenceGenerator();
   static void Describe(engine::TypeBuilder<SceneConsequenceGenerator>& type);
@@ -41,12 +39,15 @@ class SceneConsequenceGenerator : public ConsequenceCourse {
   void SetEvents(const std::vector<engine::Asset<core::GameEvent>>& events) { Events = events; }
 
   // ---- Scene data
-  void NPS_PanelNextButton_Click(engine::Handle<engine::Button> button);  // NOLINT(readability-identifier-naming)
+  // NOLINTNEXTLINE(readability-identifier-naming): as content names it
+  void NPS_PanelNextButton_Click(const engine::Handle<engine::Button>& button);
   void BlockButtons() const;
-  void ShowCharacterInfo(engine::Handle<engine::Object> buttonObject);
+  // Moves the first page's sliders and frees the HUD.
+  void Handler();
+  void ShowCharacterInfo(const engine::Handle<engine::Object>& buttonObject);
   // The postgame is over; the button is the one that ended the pages, or none.
-  void GoNext(engine::Handle<engine::Button> button);
-  void GoNextScene(engine::Handle<engine::Button> button);
+  void GoNext(const engine::Handle<engine::Button>& button);
+  void GoNextScene(const engine::Handle<engine::Button>& button);
 
   // The Next button last pressed during a switch.
   engine::Button* ContinueButton() const { return _continueButton.TryGet(); }
@@ -54,20 +55,18 @@ class SceneConsequenceGenerator : public ConsequenceCourse {
 
  protected:
   void Start() override;
-  void SetHeirRow(const ParameterComponent& rowTemplate, const core::Parameter& parameter, int change,
+  void SetHeirRow(const ParameterComponent& rowTemplate, const engine::Asset<core::Parameter>& parameter, int change,
                   engine::RectTransform& container) override;
   void OnPageBuilt(NPS_PanelComponent& page) override;
 
  private:
   engine::Routine SwitchCharacterPage();
   engine::Routine SwitchCategoryPage();
-  engine::Routine FadeOutPages(engine::Handle<engine::Button> button);
   void HoldButton(engine::Button* button);
   void ReleaseButton();
 
   engine::Handle<engine::Button> _continueButton;
   bool _switching = false;
-  bool _hasParameters = false;
 };
 
 }  // namespace narrative

@@ -29,8 +29,8 @@ class IUniversalParametersGenerator {
       const std::vector<core::RelationValue>& relations, const std::vector<core::StatusValue>& statuses) const = 0;
   virtual void OpenParamsPanel() = 0;
   virtual void CloseParamsPanel() = 0;
-  virtual void NPS_PanelNextButton_Click(engine::Handle<engine::Button> button) = 0;  // NOLINT
-  virtual void GoNextScene(engine::Handle<engine::Button> button) = 0;
+  virtual void NPS_PanelNextButton_Click(const engine::Handle<engine::Button>& button) = 0;  // NOLINT
+  virtual void GoNextScene(const engine::Handle<engine::Button>& button) = 0;
   virtual std::string CheckSegment(const core::Parameter& parameter, int value) const = 0;
   virtual void StartSliderAnimation(const std::vector<ISliderAnimation*>& sliders, const std::vector<int>& totals,
                                     const std::vector<int>& values) = 0;
@@ -71,8 +71,8 @@ class UniversalParametersGenerator : public ConsequenceCourse, public IUniversal
       const std::vector<core::RelationValue>& relations, const std::vector<core::StatusValue>& statuses) const override;
   void OpenParamsPanel() override;
   void CloseParamsPanel() override;
-  void NPS_PanelNextButton_Click(engine::Handle<engine::Button> button) override;
-  void GoNextScene(engine::Handle<engine::Button> button) override;
+  void NPS_PanelNextButton_Click(const engine::Handle<engine::Button>& button) override;
+  void GoNextScene(const engine::Handle<engine::Button>& button) override;
   std::string CheckSegment(const core::Parameter& parameter, int value) const override;
   void StartSliderAnimation(const std::vector<ISliderAnimation*>& sliders, const std::vector<int>& totals,
                             const std::vector<int>& values) override;
@@ -88,16 +88,12 @@ class UniversalParametersGenerator : public ConsequenceCourse, public IUniversal
   void OnEnable() override;
   void Start() override;
   void Update() override;
-  void SetHeirRow(const ParameterComponent& rowTemplate, const core::Parameter& parameter, int change,
+  void SetHeirRow(const ParameterComponent& rowTemplate, const engine::Asset<core::Parameter>& parameter, int change,
                   engine::RectTransform& container) override;
   void OnPageBuilt(NPS_PanelComponent& page) override;
 
  private:
   void ShowCharacterOfPage(const NPS_PanelComponent& page);
-
-  std::vector<core::ParameterValue> _parameterValues;
-  std::vector<core::RelationValue> _relationValues;
-  std::vector<core::StatusValue> _statusValues;
 };
 
 }  // namespace narrative

@@ -51,19 +51,23 @@ SeasonAndTurn NextSeason(SeasonAndTurn now, bool needCheck) {
   return {now.Season, now.Turn + 1};
 }
 
-bool YearPopupDue(int currentYear, int previousYear, int chapter) { return currentYear != previousYear && chapter != 5; }
+bool YearPopupDue(int currentYear, int previousYear, int chapter) {
+  return currentYear != previousYear && chapter != 5;
+}
 
 // ---- The timed steps
 
 void TimedSceneStep::OnCreate() { _stateMachine = GetObject().GetComponent<SceneStateMachine>(); }
 
-SceneStateMachine& TimedSceneStep::Machine() const {
+SceneStateMachine& TimedSceneStep::Machine() {
+  // A step made before its machine finds it when it first runs.
+  if (!_stateMachine) _stateMachine = GetObject().GetComponent<SceneStateMachine>();
   SceneStateMachine* machine = _stateMachine.TryGet();
   if (machine == nullptr) throw engine::NullReferenceError("{} has no scene state machine beside it", Path());
   return *machine;
 }
 
-const EventModel& TimedSceneStep::Record() const {
+const EventModel& TimedSceneStep::Record() {
   const EventModel* record = Machine().CurrentEvent();
   if (record == nullptr) throw engine::NullReferenceError("{} runs outside a step of its machine", Path());
   return *record;
@@ -147,9 +151,7 @@ void ChangePortretEvent::ChangePortret(const engine::Asset<core::Character>& /*c
   EndNextFrame();
 }
 
-void PopupEvent::Describe(engine::TypeBuilder<PopupEvent>& type) {
-  type.Method("ShowPopup", &PopupEvent::ShowPopup);
-}
+void PopupEvent::Describe(engine::TypeBuilder<PopupEvent>& type) { type.Method("ShowPopup", &PopupEvent::ShowPopup); }
 
 void PopupEvent::ShowPopup(const std::string& popup) {
   const core::PopupsEnum kind = Record().PopupType;
@@ -225,8 +227,7 @@ void InsurrectionSidePopupEvent::Describe(engine::TypeBuilder<InsurrectionSidePo
 
 void InsurrectionSidePopupEvent::ShowInsurrectionSidePopup() {
   if (Game().Chapter() != 5) return;
-  const auto& story =
-      Required(core::KeyChapterParametersController::Initiate(), "key chapter parameters controller");
+  const auto& story = Required(core::KeyChapterParametersController::Initiate(), "key chapter parameters controller");
   bool sideTaken = false;
   for (const core::ObjectiveEnum side : {core::ObjectiveEnum::Мятежник, core::ObjectiveEnum::ЗащитникИмперии}) {
     const core::Objective* objective = story.GetObjectiveByName(side);

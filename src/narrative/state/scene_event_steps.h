@@ -21,9 +21,9 @@ class TimedSceneStep : public engine::Component {
  protected:
   void OnCreate() override;
   // The machine on this object; throws a null reference when there is none.
-  SceneStateMachine& Machine() const;
+  SceneStateMachine& Machine();
   // The record of the step that is running; throws a null reference when no step runs.
-  const EventModel& Record() const;
+  const EventModel& Record();
   // Ends the step in the next frame.
   void EndNextFrame();
 

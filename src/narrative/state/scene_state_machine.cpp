@@ -142,8 +142,8 @@ void SceneStateMachine::EnterState(core::SceneStates state) {
   const StateRow& row = *RowOf(state);
   std::vector<EventModel>& queue = this->*(row.Queue);
   const bool logsBefore = state == core::SceneStates::SceneState_GAME_SETUP;
-  const bool logsAfter = state == core::SceneStates::SceneState_POSTGAME ||
-                         state == core::SceneStates::SceneState_HIDE_ANIMATION;
+  const bool logsAfter =
+      state == core::SceneStates::SceneState_POSTGAME || state == core::SceneStates::SceneState_HIDE_ANIMATION;
   if (state == core::SceneStates::SceneState_PREGAME) {
     engine::LogDebug("--- PREGAME START {} : {}", queue.size(), GetWorld().RealTime());
   }

@@ -72,14 +72,14 @@ class SimpleTextController : public engine::Component {
   engine::Handle<engine::Object> NextButton;
   engine::Handle<engine::Object> ClickPanel;
   engine::Handle<engine::Label> Text;
-  engine::Handle<engine::Animator> _animator;
+  engine::Handle<engine::Animator> Animator;
   std::vector<core::TextBlock> TextBlock;
 
   static void Describe(engine::TypeBuilder<SimpleTextController>& type);
 
   void NextPage();
   void PreviousPage();
-  void UpdateButtons(engine::Object* previousButton, engine::Object* nextButton);
+  void UpdateButtons(engine::Object* previousButton, engine::Object* nextButton) const;
   int PageIndex() const { return _pageIndex; }
 
  protected:
@@ -116,7 +116,7 @@ class TextManagerSettings : public engine::Component {
   engine::Asset<engine::Picture> _inactiveButton;
   int _textLinesCount = 0;
   int _textLinesCountDialog = 0;
-  engine::Asset<engine::SoundClip> Sound;
+  engine::Asset<engine::SoundClip> _sound;
 };
 
 // Brings a text in character by character: each pass fades the characters up to a moving front by one step
@@ -126,7 +126,7 @@ class TextAnim : public engine::Component {
   float FadeSpeed = 1;
   int RolloverCharacterSpread = 10;
   engine::Color ColorTint = engine::kWhite;
-  bool isRangeMax = false;
+  bool IsRangeMax = false;
 
   static void Describe(engine::TypeBuilder<TextAnim>& type);
 
@@ -139,7 +139,7 @@ class TextAnim : public engine::Component {
   void Start() override;
 
  private:
-  engine::Handle<engine::Label> m_TextComponent;
+  engine::Handle<engine::Label> _textComponent;
 };
 
 }  // namespace narrative

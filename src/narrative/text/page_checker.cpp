@@ -86,8 +86,7 @@ int PageChecker::ChangerPreviePage(int currentPageIngex, engine::Label* text) {
   return currentPageIngex > 0 ? currentPageIngex - 1 : 0;
 }
 
-bool PageChecker::CheckPageActiveButton(engine::Label* text, std::string_view operation, int pageIndex,
-                                        int pageCount) {
+bool PageChecker::CheckPageActiveButton(engine::Label* text, std::string_view operation, int pageIndex, int pageCount) {
   if (operation == "next") return pageIndex >= pageCount && text->Page >= text->PageCount();
   return text->Page <= 1 && pageIndex == 0;
 }

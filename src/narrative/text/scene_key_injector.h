@@ -29,9 +29,9 @@ class SceneKeyInjector : public engine::Component {
   std::vector<engine::Handle<ParameterButtonChanger>> Buttons;
   // When the consequence page is active at Init, the last chosen answer's consequence text is built: this is how a
   // scene resumed inside its consequence gets its text.
-  engine::Handle<engine::Object> consequenceObject;
+  engine::Handle<engine::Object> ConsequenceObject;
   // The main text is built only while its page is active.
-  engine::Handle<engine::Object> mainText;
+  engine::Handle<engine::Object> MainText;
 
   static void Describe(engine::TypeBuilder<SceneKeyInjector>& type);
 
@@ -43,7 +43,7 @@ class SceneKeyInjector : public engine::Component {
   int GetButtonsCount(const std::string& addedKey, int index, bool addData) {
     return GetCountData(addedKey, index, addData);
   }
-  void GenerateTitleText();
+  void GenerateTitleText() const;
   void GenerateMainText(int count);
   // The consequence text of answer buttonIndex, counted from 1.
   void GenerateConsequenceText(int buttonIndex);

@@ -8,6 +8,7 @@
 #include "engine/base/error.h"
 #include "engine/content/assets.h"
 #include "engine/content/content_files.h"
+#include "engine/content/lua_content.h"
 #include "engine/world/content_access.h"
 #include "engine/world/world.h"
 #include "narrative/text/scene_key_injector.h"
@@ -104,6 +105,102 @@ engine::Asset<T> LoadByName(const std::string& name) {
   return core::ResourceLoader::Of(world).LoadAsset<T>(world, name);
 }
 
+// Reports each name of an asset that the content has none of, at the entry that holds it.
+class KeyCheck {
+ public:
+  KeyCheck(const engine::Assets& assets, engine::ReadContext& context) : _assets(assets), _context(context) {}
+
+  void Key(const engine::Value* record, std::string_view field, const std::string& key) {
+    if (key.empty() || !_assets.Find(key).empty()) return;
+    const engine::Value* value = record != nullptr ? record->Find(field) : nullptr;
+    const engine::SourcePlace place = value != nullptr ? value->Place() : engine::SourcePlace{};
+    const engine::ReadContext::Scope scope(_context, fmt::format(".{}", field), place);
+    _context.Report(fmt::format("there is no asset {}", key));
+  }
+  void Keys(const engine::Value* record, std::string_view field, const std::vector<std::string>& keys) {
+    const engine::Value* list = record != nullptr ? record->Find(field) : nullptr;
+    const engine::ReadContext::Scope scope(_context, fmt::format(".{}", field), engine::SourcePlace{});
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      if (keys[i].empty() || !_assets.Find(keys[i]).empty()) continue;
+      const engine::Value* item =
+          list != nullptr && list->IsList() && i < list->AsList().size() ? &list->AsList()[i] : nullptr;
+      const engine::ReadContext::Scope at(_context, fmt::format("[{}]", i + 1),
+                                          item != nullptr ? item->Place() : engine::SourcePlace{});
+      _context.Report(fmt::format("there is no asset {}", keys[i]));
+    }
+  }
+  // Runs a check on the record at a place of a list, inside its entry.
+  template <class F>
+  void At(const engine::Value* record, std::string_view field, std::size_t index, F&& check) {
+    const engine::Value* list = record != nullptr ? record->Find(field) : nullptr;
+    const engine::Value* item =
+        list != nullptr && list->IsList() && index < list->AsList().size() ? &list->AsList()[index] : nullptr;
+    const engine::ReadContext::Scope scope(_context, fmt::format(".{}[{}]", field, index + 1),
+                                           item != nullptr ? item->Place() : engine::SourcePlace{});
+    check(item);
+  }
+  const engine::Value* In(const engine::Value* record, std::string_view field) const {
+    return record != nullptr && record->IsRecord() ? record->Find(field) : nullptr;
+  }
+
+ private:
+  const engine::Assets& _assets;
+  engine::ReadContext& _context;
+};
+
+void CheckBlockKeys(KeyCheck& check, const engine::Value* controller, const TextControllerData& text) {
+  for (std::size_t j = 0; j < text.BlocksData.size(); ++j) {
+    const TextBlockData& block = text.BlocksData[j];
+    check.At(controller, "blocksData", j, [&](const engine::Value* value) {
+      check.Key(value, "characterKey", block.SpeakerKey);
+      check.Key(value, "TextBlock_SFXKey", block.TextBlockSfxKey);
+      check.Key(value, "TextBlock_MusicKey", block.TextBlockMusicKey);
+      check.Key(value, "ScenePictureKey", block.ScenePictureKey);
+      check.Key(value, "HudVisualEffectKey", block.HudVisualEffectKey);
+      check.Key(value, "ParameterKey", block.ParameterKey);
+      check.Key(value, "CharacterKey", block.CharacterKey);
+    });
+  }
+}
+
+void CheckAssetKeys(const engine::Value& data, const SceneData& record, const engine::Assets& assets,
+                    engine::ReadContext& context) {
+  KeyCheck check(assets, context);
+  const engine::ReadContext::Scope scope(context, "data", data.Place());
+  if (record.AnswersData) {
+    const engine::ReadContext::Scope window(context, ".windowsData", engine::SourcePlace{});
+    const engine::Value* answers = check.In(&data, "windowsData");
+    for (std::size_t k = 0; k < record.AnswersData->TextControllerDatas.size(); ++k) {
+      check.At(answers, "textControllerDatas", k, [&](const engine::Value* value) {
+        CheckBlockKeys(check, value, record.AnswersData->TextControllerDatas[k]);
+      });
+    }
+    for (std::size_t j = 0; j < record.AnswersData->ParametersDatas.size(); ++j) {
+      const ParametersData& button = record.AnswersData->ParametersDatas[j];
+      check.At(answers, "parametersDatas", j, [&](const engine::Value* value) {
+        check.Keys(value, "parameterKeys", button.ParameterKeys);
+        check.Keys(value, "relationsKeys", button.RelationsKeys);
+        check.Keys(value, "statusesKeys", button.StatusesKeys);
+        check.Keys(value, "difficultConditionByParameterKeys", button.DifficultConditionByParameterKeys);
+        check.Keys(value, "difficultConditionByRelationKeys", button.DifficultConditionByRelationKeys);
+        check.Keys(value, "difficultConditionByStatusKeys", button.DifficultConditionByStatusKeys);
+        check.Keys(value, "difficultConditionByObjectiveKeys", button.DifficultConditionByObjectiveKeys);
+        check.Key(value, "ObjectiveKey", button.ObjectiveKey);
+        check.Keys(value, "ObjectiveKeys", button.ObjectiveKeys);
+        check.Keys(value, "EventKeys", button.EventKeys);
+      });
+    }
+  }
+  if (record.ConsequenceData) {
+    const engine::ReadContext::Scope window(context, ".windowConsequenceData", engine::SourcePlace{});
+    const engine::Value* consequence = check.In(&data, "windowConsequenceData");
+    CheckBlockKeys(check, check.In(consequence, "textControllerData"), record.ConsequenceData->ConsequenceText);
+    const engine::Value* objectives = check.In(consequence, "parametersData");
+    check.Key(objectives, "ObjectiveKey", record.ConsequenceData->Objectives.ObjectiveKey);
+    check.Keys(objectives, "ObjectiveKeys", record.ConsequenceData->Objectives.ObjectiveKeys);
+  }
+}
+
 }  // namespace
 
 // ---- Descriptions
@@ -146,17 +243,25 @@ void KeyChapterParameterData::Describe(engine::TypeBuilder<KeyChapterParameterDa
 void ParametersData::Describe(engine::TypeBuilder<ParametersData>& type) {
   using T = ParametersData;
   type.Field("buttonTextKey", &T::ButtonTextKey)
+      .Field("Parameters", &T::Parameters)
       .Field("parameterKeys", &T::ParameterKeys)
+      .Field("Relations", &T::Relations)
       .Field("relationsKeys", &T::RelationsKeys)
+      .Field("Statuses", &T::Statuses)
       .Field("statusesKeys", &T::StatusesKeys)
       .Field("DifficultConditions", &T::DifficultConditions)
+      .Field("OR_Condition", &T::OrCondition)
       .Field("difficultConditionByParameterKeys", &T::DifficultConditionByParameterKeys)
       .Field("difficultConditionByRelationKeys", &T::DifficultConditionByRelationKeys)
       .Field("difficultConditionByStatusKeys", &T::DifficultConditionByStatusKeys)
       .Field("difficultConditionByObjectiveKeys", &T::DifficultConditionByObjectiveKeys)
+      .Field("Condition", &T::Condition)
       .Field("conditionsKeys", &T::ConditionsKeys)
+      .Field("ConditionByRelations", &T::ConditionByRelations)
       .Field("conditionByRelationKeys", &T::ConditionByRelationKeys)
+      .Field("ConditionsByStatus", &T::ConditionsByStatus)
       .Field("conditionByStatusKeys", &T::ConditionByStatusKeys)
+      .Field("ConditionByObjectives", &T::ConditionByObjectives)
       .Field("conditionByObjectivesKeys", &T::ConditionByObjectivesKeys)
       .Field("Checks", &T::Checks)
       .Field("NeedCheckPossible", &T::NeedCheckPossible)
@@ -298,6 +403,39 @@ SceneData ScenesDatabase::ReadSceneData(const engine::Value& file, std::string_v
   return record;
 }
 
+void ScenesDatabase::RegisterRecordConstructors() {
+  for (const char* name : {"SceneData", "WindowAnswerSelectionData", "WindowConsequenceData", "TextControllerData",
+                           "TextBlockData", "ParametersData", "KeyChapterParameterData", "UniversalParametersData"}) {
+    engine::RegisterRecordConstructor(name);
+  }
+}
+
+std::vector<std::string> ScenesDatabase::CheckScenes(const engine::ContentFiles& files, engine::Assets* assets) {
+  std::vector<std::string> faults;
+  try {
+    ScenesDatabase database;
+    database.SetFiles(&files);
+    database.GenerateKeyIds();
+  } catch (const std::exception& error) {
+    faults.emplace_back(error.what());
+  }
+  for (const std::string& path : ScenePaths(files)) {
+    engine::ReadContext context;
+    if (assets != nullptr) context.SetService(assets);
+    try {
+      const engine::Value file = engine::ReadRecordFile(files, path);
+      const engine::ReadContext::Scope scope(context, "", engine::SourcePlace{path, 0});
+      const SceneData record = ReadSceneData(file, SceneName(path), context);
+      const engine::Value* data = file.IsRecord() ? file.Find("data") : nullptr;
+      if (assets != nullptr && data != nullptr) CheckAssetKeys(*data, record, *assets, context);
+    } catch (const std::exception& error) {
+      faults.emplace_back(error.what());
+    }
+    for (const engine::ReadContext::Fault& fault : context.Faults()) faults.push_back(fault.ToString());
+  }
+  return faults;
+}
+
 const engine::ContentFiles* ScenesDatabase::Files() const {
   if (_files == nullptr) throw engine::Error("The scene database has no content to read");
   return _files;
@@ -309,8 +447,8 @@ void ScenesDatabase::GenerateKeyIds() {
   for (std::size_t i = 0; i < paths.size(); ++i) {
     const std::string key = SceneName(paths[i]);
     if (const auto [found, added] = ids.try_emplace(key, static_cast<std::int32_t>(i)); !added) {
-      throw engine::Error("The scene {} is written twice: {} and {}", key, paths[static_cast<std::size_t>(found->second)],
-                          paths[i]);
+      throw engine::Error("The scene {} is written twice: {} and {}", key,
+                          paths[static_cast<std::size_t>(found->second)], paths[i]);
     }
   }
   _sceneIds = std::move(ids);
@@ -329,6 +467,12 @@ SceneData& ScenesDatabase::Entry(const std::string& sceneName) {
   if (!entry) {
     const std::string& path = _paths[static_cast<std::size_t>(found->second)];
     engine::ReadContext context;
+    // The answers' records name their assets, which are loaded with them.
+    if (engine::World::HasCurrent()) {
+      if (engine::Assets* assets = engine::ContentAccess::Of(engine::World::Current()).AssetStore) {
+        context.SetService(assets);
+      }
+    }
     const engine::ReadContext::Scope scope(context, "", engine::SourcePlace{path, 0});
     auto read = std::make_unique<ScenesDatabaseEntry>();
     read->Data = ReadSceneData(engine::ReadRecordFile(*Files(), path), sceneName, context);

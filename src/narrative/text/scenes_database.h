@@ -11,9 +11,12 @@
 #include "engine/content/description.h"
 #include "engine/content/value.h"
 #include "narrative/answers/difficult_condition.h"
+// The button's header names the key injector, which must be whole where the button is copied.
 #include "narrative/answers/parameter_button_changer.h"
+#include "narrative/text/scene_key_injector.h"
 
 namespace engine {
+class Assets;
 class ContentFiles;
 class Object;
 class World;
@@ -210,6 +213,14 @@ class ScenesDatabase {
   // Reads the `data` of a scene file into a record, reporting every fault through the context with its file, line
   // and entry. A file without data gives a record with its key alone.
   static SceneData ReadSceneData(const engine::Value& file, std::string_view sceneKey, engine::ReadContext& context);
+
+  // Gives content the constructors of the records a scene file writes its data with (SceneData, TextBlockData,
+  // ParametersData and the rest), so that a fault in one is reported at its line.
+  static void RegisterRecordConstructors();
+
+  // Every fault of the story's records, one a line with its file, line and entry, for the content check: each scene
+  // file's record, and the names that two scenes share.
+  static std::vector<std::string> CheckScenes(const engine::ContentFiles& files, engine::Assets* assets);
 
   // The files are the World's content unless set here.
   void SetFiles(const engine::ContentFiles* files) { _files = files; }

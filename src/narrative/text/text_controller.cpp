@@ -65,6 +65,7 @@ void TextController::Describe(engine::TypeBuilder<TextController>& type) {
       .Field("disActiveButton", &T::DisActiveButton)
       .Field("activeButton", &T::ActiveButton)
       .Field("_keyInjector", &T::_keyInjector)
+      .Field("_endAnimationHelper", &T::EndAnimation)
       .Method("NextPage", &T::NextPage)
       .Method("PreviousPage", &T::PreviousPage)
       .Method("TextPanelClick", &T::TextPanelClick);
@@ -96,10 +97,7 @@ void TextController::OnEnable() {
 
 void TextController::OnDisable() { _deathWindowClosed.Disconnect(); }
 
-void TextController::Start() {
-  if (ItsConsequence && _keyInjector) _keyInjector->Init();
-  GiveFont(_textContainer.TryGet());
-}
+void TextController::Start() { GiveFont(_textContainer.TryGet()); }
 
 void TextController::Update() {
   if (_isTextPanelBlocked) return;
@@ -375,8 +373,8 @@ void TextController::UpdateTextHeight() {
     const TextBlockData& record = BlocksData.BlocksData[static_cast<std::size_t>(_pageIndex)];
     lowered = record.UseTextBlockSpecialSceneries && record.HudVisualEffectKey == kBloodEffect;
   }
-  engine::RectTransform& rect = _textContainer->Transform();
-  rect.SetSize({rect.Size().X, lowered ? HeightWithPortrait : HeightWithoutPortrait});
+  // The width stays as it is laid out.
+  _textContainer->Transform().SetSizeAlong(1, lowered ? HeightWithPortrait : HeightWithoutPortrait);
 }
 
 void TextController::BlockTextPanel() {

@@ -14,8 +14,8 @@
 
 namespace narrative {
 
-// The three objectives that choose the peace chapter's title picture, in the order they are looked at, and the
-// picture each one stands for; the last one unlocked decides.
+// The peace chapter's title picture by the three estates' objectives, looked at in this order, the last one unlocked
+// deciding: 0, 1 or 2, or -1 for the authored picture.
 int PeacePictureIndex(bool noble, bool cleric, bool bourgeois);
 
 // A title page: a picture with the scene's title that opens a chapter or a part of the story, which the reader
@@ -23,24 +23,24 @@ int PeacePictureIndex(bool noble, bool cleric, bool bourgeois);
 // window's HUD button pressed.
 class StartPictureHelper : public engine::Component, public core::IButtonEvents {
  public:
-  engine::Asset<engine::SoundClip> _showPictureSfx;
-  engine::Asset<engine::SoundClip> _hidePictureSfx;
+  engine::Asset<engine::SoundClip> ShowPictureSfx;
+  engine::Asset<engine::SoundClip> HidePictureSfx;
   engine::Handle<engine::Label> Title;
   // The active scene's name and "_Title".
   std::string PageTitleKey;
-  engine::Handle<engine::Object> _hudButton;
+  engine::Handle<engine::Object> HudButton;
   // The page opens the peace chapter, whose picture follows the hero's estate.
-  bool _itsPeaceChater = false;
-  engine::Handle<engine::Image> _picture;
-  std::vector<engine::Asset<engine::Picture>> _chapterSprites;
+  bool ItsPeaceChater = false;
+  engine::Handle<engine::Image> Picture;
+  std::vector<engine::Asset<engine::Picture>> ChapterSprites;
 
   static void Describe(engine::TypeBuilder<StartPictureHelper>& type);
 
   void OnPointerClick();
   // At the end of the hide animation: marks the scene as shown and hands over to the flow.
   void LoadNextScene();
-  void PlayShowSfx();
-  void PlayHideSfx();
+  void PlayShowSfx() const;
+  void PlayHideSfx() const;
   void OnSelect(engine::Object* button) override;
   void OnDeselect() override;
 
