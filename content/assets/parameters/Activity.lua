@@ -2,6 +2,7 @@
 return {
   ParameterName = "Activity",
   ParameterCategory = "CharacterParameter",
+  Icon = "param_activity",
   MinValue = 0,
   MaxValue = 5,
   Scales = {

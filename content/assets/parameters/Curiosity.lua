@@ -2,6 +2,7 @@
 return {
   ParameterName = "Curiosity",
   ParameterCategory = "CharacterParameter",
+  Icon = "param_curiosity",
   MinValue = 0,
   MaxValue = 5,
   Scales = {

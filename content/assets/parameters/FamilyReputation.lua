@@ -2,6 +2,7 @@
 return {
   ParameterName = "FamilyReputation",
   ParameterCategory = "FamilyParameter",
+  Icon = "param_family_reputation",
   MinValue = -10,
   MaxValue = 10,
   Scales = {

@@ -2,6 +2,7 @@
 return {
   ParameterName = "Will",
   ParameterCategory = "CharacterParameter",
+  Icon = "param_will",
   MinValue = 0,
   MaxValue = 10,
   Scales = {

@@ -21,8 +21,8 @@ return theme.Canvas {
               name = "Body",
               text = "The ice that winter was the colour of a mussel shell, and it sang when the wind ran over it. "
                 .. "Teodor stood at the edge with his hands in his armpits and said the sled was only twenty steps out.",
-              size = { 680, 260 },
-              at = { 0, -250 },
+              size = { 660, 250 },
+              at = { 0, -276 },
             },
           },
           right = {
@@ -32,9 +32,9 @@ return theme.Canvas {
             theme.AnswerRow { name = "Rope", text = "Send Kip running for a rope.", state = "selected", icon = "soul", at = { 0, 60 }, width = 700 },
             theme.AnswerRow { name = "Refuse", text = "Refuse, and say it to his face.", state = "locked", at = { 0, -20 }, width = 700 },
             theme.ConfirmButton { at = { 0, -140 } },
-            theme.PageArrow { side = "left", at = { -330, -360 } },
-            theme.PageArrow { side = "right", at = { 330, -360 } },
-            theme.PageDots { count = 3, current = 2, at = { 0, -360 } },
+            theme.PageArrow { side = "left", at = { -310, -320 } },
+            theme.PageArrow { side = "right", at = { 310, -320 } },
+            theme.PageDots { count = 3, current = 2, at = { 0, -320 } },
           },
         },
         theme.Card {

@@ -96,7 +96,8 @@ function theme.Desk(args)
   }
 end
 
--- Body text, as the pages print it. `text`, and optionally `align` (an alignment's name), `size` and `tint`.
+-- Body text, as the pages print it. `text`, and optionally `align` (an alignment's name), `fontSize`, `lineSpacing`,
+-- `tint`, `paged` (true to break a long text into pages) and `rect` (a RectTransform in place of `at` and `size`).
 function theme.Text(args)
   return Object {
     name = args.name or "Text",
@@ -146,22 +147,43 @@ function theme.PageTitle(args)
   }
 end
 
--- The four corner ornaments of a page or a card, inset by `inset`, `size` units square.
+-- A title page, laid on a right page: `title`, `chapter` above it (a line such as the chapter's number, printed in
+-- capitals), `ornament` below (a picture's key, the book's emblem by default), `font`.
+function theme.TitlePage(args)
+  local children = { theme.Rule { name = "RuleAbove", at = { 0, 330 }, width = 360 } }
+  if args.chapter then
+    children[#children + 1] = Object {
+      name = "Chapter",
+      components = {
+        RectTransform { SizeDelta = { 680, 50 }, AnchoredPosition = { 0, 230 } },
+        Label { Text = args.chapter, Font = args.font or "", FontSize = s.small, UpperCase = true, Alignment = "MiddleCentre",
+                Tint = c.rust, RaycastTarget = false },
+      },
+    }
+  end
+  children[#children + 1] = theme.PageTitle { text = args.title, font = args.font, fontSize = 60, width = 720, at = { 0, 150 }, ruleWidth = 520 }
+  children[#children + 1] = theme.Ornament { picture = args.ornament or "emblem", size = { 250, 250 }, at = { 0, -120 } }
+  children[#children + 1] = theme.Rule { name = "RuleBelow", at = { 0, -330 }, width = 360 }
+  return Object { name = args.name or "TitlePage", components = { fill() }, children = children }
+end
+
+-- The four corner ornaments of a page or a card, inset by `inset`, `size` units square. Each corner is a picture of
+-- its own rather than one mirrored, since the software renderer draws only upright pictures safely.
 local function corners(inset, size, tint)
   local list = {}
-  for i, corner in ipairs({ { 0, 1, 1, 1 }, { 1, 1, -1, 1 }, { 0, 0, 1, -1 }, { 1, 0, -1, -1 } }) do
+  for i, corner in ipairs({ { 0, 1, "tl" }, { 1, 1, "tr" }, { 0, 0, "bl" }, { 1, 0, "br" } }) do
+    local x, y = corner[1], corner[2]
     list[i] = Object {
       name = "Corner" .. i,
       components = {
         RectTransform {
-          AnchorMin = { corner[1], corner[2] },
-          AnchorMax = { corner[1], corner[2] },
-          Pivot = { 0, 1 },
+          AnchorMin = { x, y },
+          AnchorMax = { x, y },
+          Pivot = { x, y },
           SizeDelta = { size, size },
-          AnchoredPosition = { corner[3] * inset, -corner[4] * inset },
-          Scale = { corner[3], corner[4] },
+          AnchoredPosition = { (1 - 2 * x) * inset, (1 - 2 * y) * inset },
         },
-        Image { Source = "corner", Tint = tint or c.ink, RaycastTarget = false },
+        Image { Source = "corner_" .. corner[3], Tint = tint or c.ink, RaycastTarget = false },
       },
     }
   end
@@ -177,9 +199,7 @@ function theme.Page(args)
     name = args.name or (left and "LeftPage" or "RightPage"),
     components = { rect({ at = { x, 0 } }, s.page) },
     children = join({
-      -- The right page shows the paper mirrored, so that the two pages are not one sheet twice.
-      Object { name = "Paper", components = { RectTransform { AnchorMin = { 0, 0 }, AnchorMax = { 1, 1 }, SizeDelta = { 0, 0 }, Scale = { left and 1 or -1, 1 } },
-                                              Image { Source = "paper", Tint = "#ffffff", RaycastTarget = false } } },
+      Object { name = "Paper", components = { fill(), Image { Source = left and "paper" or "paper_right", Tint = "#ffffff", RaycastTarget = false } } },
       picture("Gutter", left and "gutter_left" or "gutter_right", RectTransform {
         AnchorMin = { left and 1 or 0, 0 }, AnchorMax = { left and 1 or 0, 1 }, Pivot = { left and 1 or 0, 0.5 },
         SizeDelta = { 150, 0 },
@@ -218,8 +238,9 @@ function theme.PictureFrame(args)
 end
 
 -- An answer's row. `text`, `state` ("normal", "selected" or "locked"), `icon` for the small condition or lock icon
--- (the lock by default when locked), `onClick` (a call bound to the row), `width`. The row is a button whose own
--- states tint it: rust when it is selected by keys or a gamepad, as when `state` says so.
+-- (the lock by default when locked), `onClick` (a call bound to the row), `width`, `interactable`. The row is a
+-- button whose own states tint its wash: rust when it is selected by keys or a gamepad, as when `state` says so. A
+-- locked row still answers a press, so that it can explain what it needs, unless `interactable` is false.
 function theme.AnswerRow(args)
   local state = args.state or "normal"
   local ink = (state == "selected" and c.rust) or (state == "locked" and c.inkSoft) or c.ink
@@ -249,7 +270,7 @@ function theme.AnswerRow(args)
     components = {
       rect(args, { args.width or 760, s.row }),
       Button {
-        Interactable = state ~= "locked",
+        Interactable = args.interactable ~= false,
         TargetGraphic = "Wash",
         Colors = { Normal = state == "selected" and "#ffffffff" or "#ffffff00", Highlighted = "#ffffff99", Pressed = "#ffffffff",
                    Selected = "#ffffffcc", Disabled = "#ffffff00", FadeDuration = 0.1 },

@@ -12,12 +12,7 @@ return {
               theme.PictureFrame { picture = "weir_dawn", size = { 700, 525 }, at = { 0, 40 } },
               theme.Rule { at = { 0, -290 }, width = 420 },
             },
-            right = {
-              theme.Rule { at = { 0, 330 }, width = 360 },
-              theme.PageTitle { text = "Chronicle of Vostel", fontSize = 64, width = 720, at = { 0, 150 }, ruleWidth = 520 },
-              theme.Ornament { picture = "emblem", size = { 250, 250 }, at = { 0, -120 } },
-              theme.Rule { at = { 0, -330 }, width = 360 },
-            },
+            right = { theme.TitlePage { title = "Chronicle of Vostel" } },
           },
         },
       },
