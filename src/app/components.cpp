@@ -1,5 +1,9 @@
 #include "app/components.h"
 
+#include "app/startup/content_loader.h"
+#include "app/startup/game_preparation_script.h"
+#include "app/startup/scene_loader.h"
+
 #include "core/hero/character_parameters_serialize_helper.h"
 #include "core/hero/parameters_manager.h"
 #include "core/managers/game_manager.h"
@@ -76,6 +80,12 @@ void RegisterComponents() {
   ComponentTypes::Register<engine::GridLayoutGroup>();
   ComponentTypes::Register<engine::ContentSizeFitter>();
   ComponentTypes::Register<engine::LayoutElement>();
+
+  // The road from the first frame to the main menu.
+  ComponentTypes::Register<ContentLoader>();
+  ComponentTypes::Register<GamePreparationScript>();
+  ComponentTypes::Register<SceneLoader>();
+  ComponentTypes::Register<YearIncrementer>();
 
   // The managers and the window manager.
   ComponentTypes::Register<core::GameManager>();
