@@ -50,6 +50,9 @@
 #include "platform/pquorv_service.h"
 #include "save/choice_log.h"
 #include "save/save_load_manager.h"
+#include "windows/loading/game_loading_screen_behaviour.h"
+#include "windows/restart/load_chapter_item_behavior.h"
+#include "windows/restart/load_previous_chapter_confirm_popup.h"
 
 namespace app {
 
@@ -115,6 +118,12 @@ void RegisterComponents() {
   ComponentTypes::Register<platform::Achievements>();
   ComponentTypes::Register<platform::AchievementsBlocker>();
   ComponentTypes::Register<platform::XboxAccountPickerHelper>();
+
+  // The loading screen, its dissolve, and restarting a chapter from it.
+  ComponentTypes::Register<windows::GameLoadingScreenBehaviour>();
+  ComponentTypes::Register<windows::SceneTransitionDissolve>();
+  ComponentTypes::Register<windows::LoadChapterItemBehavior>();
+  ComponentTypes::Register<windows::LoadPreviousChapterConfirmPopup>();
 
   // The hero's state and the story's rules.
   ComponentTypes::Register<core::ParametersManager>();
