@@ -50,6 +50,8 @@
 #include "platform/pquorv_service.h"
 #include "save/choice_log.h"
 #include "save/save_load_manager.h"
+#include "ui/popups/confirmation_popups.h"
+#include "ui/popups/popup_triggers.h"
 #include "windows/loading/game_loading_screen_behaviour.h"
 #include "windows/restart/load_chapter_item_behavior.h"
 #include "windows/restart/load_previous_chapter_confirm_popup.h"
@@ -118,6 +120,17 @@ void RegisterComponents() {
   ComponentTypes::Register<platform::Achievements>();
   ComponentTypes::Register<platform::AchievementsBlocker>();
   ComponentTypes::Register<platform::XboxAccountPickerHelper>();
+
+  // Popups that ask one question, and the triggers that scene content places to show popups.
+  ComponentTypes::Register<ui::ConfirmationPopupController>();
+  ComponentTypes::Register<ui::RestartOrContinuePopupController>();
+  ComponentTypes::Register<ui::ExitConfirmationPopupController>();
+  ComponentTypes::Register<ui::NewGameConfirmController>();
+  ComponentTypes::Register<ui::PopupShowerOnEnable>();
+  ComponentTypes::Register<ui::ShowPopupEvent>();
+  ComponentTypes::Register<ui::ShowPopupEventHandler>();
+  ComponentTypes::Register<ui::CaseOfYearPopupInvoker>();
+  ComponentTypes::Register<ui::ShowInformationPopup>();
 
   // The loading screen, its dissolve, and restarting a chapter from it.
   ComponentTypes::Register<windows::GameLoadingScreenBehaviour>();

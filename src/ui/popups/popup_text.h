@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "engine/text/label.h"
@@ -16,5 +17,8 @@ namespace ui {
 void ApplyCurrentFont(std::initializer_list<engine::Label*> labels);
 // Shows a term's text in the label, when the label is set.
 void ShowTerm(engine::World& world, const engine::Handle<engine::Label>& label, std::string_view term);
+
+// The term of a chapter's name as the loading screen and the restart questions show it: "Loading.Chapter3".
+std::string LoadingChapterTerm(int chapter);
 
 }  // namespace ui

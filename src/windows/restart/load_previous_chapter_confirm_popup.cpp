@@ -14,38 +14,21 @@ std::string RestartChapterTitle(std::string_view title, std::string_view chapter
   return fmt::format("{} \"{}\"", title, chapterName);
 }
 
-std::string LoadingChapterTerm(int chapter) { return fmt::format("Loading.Chapter{0}", chapter); }
-
 void LoadPreviousChapterConfirmPopup::Describe(engine::TypeBuilder<LoadPreviousChapterConfirmPopup>& type) {
-  type.Field("_titleKey", &LoadPreviousChapterConfirmPopup::_titleKey)
-      .Field("_descriptionKey", &LoadPreviousChapterConfirmPopup::_descriptionKey)
-      .Field("_confirmButtonKey", &LoadPreviousChapterConfirmPopup::_confirmButtonKey)
-      .Field("_cancelButtonKey", &LoadPreviousChapterConfirmPopup::_cancelButtonKey)
-      .Field("_title", &LoadPreviousChapterConfirmPopup::_title)
-      .Field("_description", &LoadPreviousChapterConfirmPopup::_description)
-      .Field("_confirmButtonText", &LoadPreviousChapterConfirmPopup::_confirmButtonText)
-      .Field("_cancelButtonText", &LoadPreviousChapterConfirmPopup::_cancelButtonText)
-      .Field("_chapterId", &LoadPreviousChapterConfirmPopup::_chapterId)
+  DescribeTexts(type);
+  type.Field("_chapterId", &LoadPreviousChapterConfirmPopup::_chapterId)
       .Method("ConfigurePopup", &LoadPreviousChapterConfirmPopup::ConfigurePopup)
       .Method("ConfirmButton_Click", &LoadPreviousChapterConfirmPopup::ConfirmButton_Click)
       .Method("CancelButton_Click", &LoadPreviousChapterConfirmPopup::CancelButton_Click);
 }
 
-void LoadPreviousChapterConfirmPopup::OnEnable() {
-  ui::ApplyCurrentFont(
-      {_title.TryGet(), _description.TryGet(), _confirmButtonText.TryGet(), _cancelButtonText.TryGet()});
-}
+void LoadPreviousChapterConfirmPopup::OnEnable() { ApplyFont(); }
 
 void LoadPreviousChapterConfirmPopup::ConfigurePopup(int chapterId) {
   engine::World& world = GetWorld();
   _chapterId = chapterId;
-  if (engine::Label* title = _title.TryGet()) {
-    title->Text =
-        RestartChapterTitle(core::Translate(world, _titleKey), core::Translate(world, LoadingChapterTerm(chapterId)));
-  }
-  ui::ShowTerm(world, _description, _descriptionKey);
-  ui::ShowTerm(world, _confirmButtonText, _confirmButtonKey);
-  ui::ShowTerm(world, _cancelButtonText, _cancelButtonKey);
+  ShowTexts(world,
+            RestartChapterTitle(core::Translate(world, _titleKey), core::Translate(world, ui::LoadingChapterTerm(chapterId))));
 }
 
 void LoadPreviousChapterConfirmPopup::ConfirmButton_Click() {

@@ -6,12 +6,15 @@
 #include "engine/text/label.h"
 #include "engine/world/component.h"
 #include "engine/world/references.h"
+#include "ui/popups/question_texts.h"
 
 namespace windows {
 
 // Asks whether to restart a chapter from its start, since everything after it is lost. Confirming restores the
 // chapter's snapshot; cancelling puts the loading screen's time line back where the saved game stands.
-class LoadPreviousChapterConfirmPopup : public engine::Component, public core::ILoadPreviousChapterConfirmPopup {
+class LoadPreviousChapterConfirmPopup : public engine::Component,
+                                        public ui::QuestionTexts,
+                                        public core::ILoadPreviousChapterConfirmPopup {
  public:
   static void Describe(engine::TypeBuilder<LoadPreviousChapterConfirmPopup>& type);
 
@@ -24,20 +27,10 @@ class LoadPreviousChapterConfirmPopup : public engine::Component, public core::I
   void OnEnable() override;
 
  private:
-  std::string _titleKey;
-  std::string _descriptionKey;
-  std::string _confirmButtonKey;
-  std::string _cancelButtonKey;
-  engine::Handle<engine::Label> _title;
-  engine::Handle<engine::Label> _description;
-  engine::Handle<engine::Label> _confirmButtonText;
-  engine::Handle<engine::Label> _cancelButtonText;
   int _chapterId = 0;
 };
 
 // The restart title: the title term's text, a space, and the chapter's name in straight double quotation marks.
 std::string RestartChapterTitle(std::string_view title, std::string_view chapterName);
-// The term of a chapter's name on the loading screen.
-std::string LoadingChapterTerm(int chapter);
 
 }  // namespace windows
