@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/components.h"
+#include "app/game.h"
 #include "engine/content/content_files.h"
 #include "engine/content/lua_content.h"
 #include "engine/world/content_check.h"
@@ -15,6 +16,8 @@ TEST(GameContent, HasNoFault) {
   engine::InstallLuaContentReader();
   engine::ContentFiles files;
   files.Mount(testing_support::SourceFolder() / "content");
+  // The pictures that the build drew from the content's SVGs, as the game lays them over it.
+  files.Mount(Game::PicturesBeside(testing_support::BuildFolder() / "vostel"));
   EXPECT_THAT(engine::ContentCheck(files).Run(), ::testing::IsEmpty());
 }
 

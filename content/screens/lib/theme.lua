@@ -300,6 +300,7 @@ function theme.PageDots(args)
     dots[i] = Object {
       name = "Dot" .. i,
       components = {
+        RectTransform { SizeDelta = { 22, 22 } },
         LayoutElement { PreferredWidth = 22, PreferredHeight = 22 },
         Image { Source = "dot", Tint = i == (args.current or 1) and c.gold or c.inkSoft, RaycastTarget = false },
       },
