@@ -29,8 +29,8 @@ local function chapter_item(k, chapter)
         Chapter = k,
         _chapterNameKey = "Loading.Chapter" .. k,
         _deactiveSprite = "lock",
-        _deselectSprite = "button_ring",
-        _selectSprite = "hud_ring_current",
+        _deselectSprite = "dot",
+        _selectSprite = "row_marker",
         _chapterName = "Name",
         _chapterImage = "Picture",
       },
@@ -65,7 +65,7 @@ return function(args)
     _container = "/Canvas/Desk/Container",
     _loadingProgressMode = args.progressMode or false,
     _windowCanUseEsc = args.canUseEsc or false,
-    _speedOfAnimations = 12,
+    _speedOfAnimations = 30,
   }
   local previous = 0
   for k, chapter in ipairs(chapters) do
