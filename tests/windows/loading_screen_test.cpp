@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "app/booted_game.h"
+#include "windows/loading_fixture.h"
 #include "core/hero/parameters_manager.h"
 #include "core/story/key_chapter_parameters_controller.h"
 #include "save/save_load_manager.h"
@@ -56,42 +56,6 @@ TEST(LoadingRules, TheSliderStandsAtTheEndOfTheChapterBeforePlusTheYearsLivedInT
     EXPECT_FLOAT_EQ(SliderStartOf(line, row.chapter), row.start);
   }
 }
-
-// The game at its menu after a new game, with the loading screen opened over it as a loaded game opens it.
-class LoadingScreenTest : public app::testing::BootedGame {
- protected:
-  void SetUp() override {
-    BootedGame::SetUp();
-    save::SaveLoadManager::Instance()->CreateSaveLoadSlot(false, false);
-    game.World().RegisterScene("StoryScene", {});
-    if (game.World().BuildIndexOf("Disclaimer") < 0) game.World().RegisterScene("Disclaimer", {});
-    SetPlace(2, 14, 0);
-  }
-
-  void SetPlace(int chapter, int age, int dayStage) {
-    Manager().SetChapter(chapter);
-    Manager().SetInsurrectionDayStage(dayStage);
-    core::ParametersManager::Instance()->SetAge(age);
-  }
-
-  GameLoadingScreenBehaviour& Open(std::string_view scene = GameLoadingScreenBehaviour::kGameLoadingScreen) {
-    game.World().LoadSceneAsync(scene, engine::LoadMode::Additive);
-    EXPECT_TRUE(player.WaitUntil([this] { return Screen() != nullptr; }, 1000, "the loading screen"));
-    player.Frame();
-    return *Screen();
-  }
-  GameLoadingScreenBehaviour* Screen() { return game.World().FindComponent<GameLoadingScreenBehaviour>(); }
-  ::testing::AssertionResult AwaitTimeLine() {
-    return player.WaitUntil([this] { return Screen()->IsSliderAnimationDone(); }, 10'000, "the time line");
-  }
-  std::string AgeLine() {
-    return game.World().FindObject("Age", true)->GetComponent<engine::Label>()->Text;
-  }
-  float SliderValue() {
-    return game.World().FindObject("TimeLine", true)->GetComponent<engine::Slider>()->Value;
-  }
-  bool ContinueShown() { return game.World().FindObject("Continue", true)->IsActiveInHierarchy(); }
-};
 
 TEST_F(LoadingScreenTest, TheTimeLineRunsToTheHerosAgeAndOpensTheChaptersReached) {
   GameLoadingScreenBehaviour& screen = Open();

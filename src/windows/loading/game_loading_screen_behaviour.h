@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/animation/animator.h"
@@ -56,6 +57,7 @@ class GameLoadingScreenBehaviour : public engine::Component {
   engine::Routine SliderAnimation(float total);
   engine::Routine AwaitUnload(std::string scene);
   void CheckChapterItems();
+  void Reach(int chapter);
   std::string AgeLine() const;
   std::string DayStageLine() const;
   void UnloadLoadingScreen();
@@ -97,6 +99,8 @@ class GameLoadingScreenBehaviour : public engine::Component {
   float _speedOfAnimations = 1;
   bool _isSliderAnimationDone = false;
   engine::RoutineHandle _sliderRoutine;
+  // Items already reached keep their look when the time line runs again, so a pressed one still shows it.
+  std::array<bool, 5> _itemsReached{};
 };
 
 // Covers the hand-over from the loading screen to the next scene with a dissolve. Its animation calls LoadScene
