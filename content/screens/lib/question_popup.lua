@@ -18,7 +18,7 @@ local function caption_button(popup, name, x, method, acts)
     name = name,
     components = {
       RectTransform { AnchorMin = { 0.5, 0 }, AnchorMax = { 0.5, 0 }, SizeDelta = { 330, 84 }, AnchoredPosition = { x, 60 } },
-      Image { Source = "card", Type = "Sliced", Border = { 40, 40, 40, 40 }, Tint = acts and c.rust or "#ffffff" },
+      Image { Tint = acts and c.rust or c.paperShade },
       Button {
         TargetGraphic = ".",
         Colors = { Normal = "#ffffff", Highlighted = "#ffffffd9", Pressed = c.gold, Selected = c.goldSoft, Disabled = "#ffffff80",
