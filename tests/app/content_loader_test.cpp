@@ -72,7 +72,8 @@ class ContentLoaderTest : public ::testing::Test {
                                   return stage.World().FindScene("GamePreparationScene") != nullptr;
                                 },
                                 1'000'000, "the preparation scene")
-                            .operator bool();
+                            .
+                            operator bool();
     EXPECT_TRUE(opened);
     return status;
   }
@@ -120,7 +121,8 @@ TEST_F(ContentLoaderTest, AFailedDownloadKeepsTheEarlierCopy) {
       std::filesystem::remove_all(folder.Path() / "Android");
       mounted.clear();
       (void)stage.Player().TakeErrors();
-      if (earlier) folder.Write(std::string(kExpansionFolder) + "/" + std::string(kExpansionFileName), EarlierGoodCopy());
+      if (earlier)
+        folder.Write(std::string(kExpansionFolder) + "/" + std::string(kExpansionFileName), EarlierGoodCopy());
       // A fresh start: the preparation scene of the last round goes.
       stage.World().LoadScene("Main");
       stage.Player().Frame();
@@ -138,19 +140,22 @@ TEST_F(ContentLoaderTest, AFailedDownloadKeepsTheEarlierCopy) {
 
 TEST_F(ContentLoaderTest, ShowsTheProgressUnderTheStatusWhileDownloading) {
   server.Serve("/paused.obb", {.Body = Body(), .End = Ending::Pause});
-  ExpansionSource::Of(stage.World()) = {.Url = server.Url("/paused.obb"), .Sha256 = std::string(kBodySha256),
-                                        .StorageFolder = folder.Path(), .Mount = {}};
+  ExpansionSource::Of(stage.World()) = {.Url = server.Url("/paused.obb"),
+                                        .Sha256 = std::string(kBodySha256),
+                                        .StorageFolder = folder.Path(),
+                                        .Mount = {}};
   engine::Object& object = stage.World().CreateObject("ContentLoader");
   engine::Label* status = object.AddComponent<engine::Label>();
   ContentLoader* loader = object.AddComponent<ContentLoader>();
   loader->text = status;
-  ASSERT_TRUE(stage.Player().WaitUntil([&] { return loader->Request() != nullptr && loader->Request()->Progress() >= 0.5; },
-                                       1'000'000, "half of the file"));
+  ASSERT_TRUE(
+      stage.Player().WaitUntil([&] { return loader->Request() != nullptr && loader->Request()->Progress() >= 0.5; },
+                               1'000'000, "half of the file"));
   stage.Player().Frame();
   EXPECT_EQ(status->Text, "\nNeeds to download\n0.5");
   server.Release();
-  ASSERT_TRUE(stage.Player().WaitUntil(
-      [&] { return stage.World().FindScene("GamePreparationScene") != nullptr; }, 1'000'000, "the hand-over"));
+  ASSERT_TRUE(stage.Player().WaitUntil([&] { return stage.World().FindScene("GamePreparationScene") != nullptr; },
+                                       1'000'000, "the hand-over"));
 }
 
 TEST(ExpansionRules, ACopyIsCurrentOnlyWhenItsLengthAndBytesAreTheExpectedOnes) {
@@ -161,9 +166,9 @@ TEST(ExpansionRules, ACopyIsCurrentOnlyWhenItsLengthAndBytesAreTheExpectedOnes) 
     bool current;
   };
   const std::string upper = "DF16F737BFAF0F61A2392DE3CEC784D57DABD77C8447ADD8991C37A1763EDC4C";
-  for (const Case& row : {Case{100, 100, kBodySha256, true}, Case{100, 100, upper, true},
-                          Case{100, 99, kBodySha256, false}, Case{100, -1, kBodySha256, false},
-                          Case{100, 100, "", false}, Case{100, 100, kBodySha256.substr(1), false}}) {
+  for (const Case& row :
+       {Case{100, 100, kBodySha256, true}, Case{100, 100, upper, true}, Case{100, 99, kBodySha256, false},
+        Case{100, -1, kBodySha256, false}, Case{100, 100, "", false}, Case{100, 100, kBodySha256.substr(1), false}}) {
     SCOPED_TRACE(::testing::Message() << row.local << " " << row.remote << " " << row.digest);
     EXPECT_EQ(IsCurrentCopy(row.local, row.remote, row.digest, kBodySha256), row.current);
   }

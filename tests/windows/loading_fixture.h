@@ -40,12 +40,8 @@ class LoadingScreenTest : public app::testing::BootedGame {
   ::testing::AssertionResult AwaitTimeLine() {
     return player.WaitUntil([this] { return Screen()->IsSliderAnimationDone(); }, 10'000, "the time line");
   }
-  std::string AgeLine() {
-    return game.World().FindObject("Age", true)->GetComponent<engine::Label>()->Text;
-  }
-  float SliderValue() {
-    return game.World().FindObject("TimeLine", true)->GetComponent<engine::Slider>()->Value;
-  }
+  std::string AgeLine() { return game.World().FindObject("Age", true)->GetComponent<engine::Label>()->Text; }
+  float SliderValue() { return game.World().FindObject("TimeLine", true)->GetComponent<engine::Slider>()->Value; }
   bool ContinueShown() { return game.World().FindObject("Continue", true)->IsActiveInHierarchy(); }
 };
 

@@ -5,11 +5,11 @@
 
 #include <cstdlib>
 
-#include "windows/loading_fixture.h"
 #include "core/hero/parameters_manager.h"
 #include "core/story/key_chapter_parameters_controller.h"
 #include "save/save_load_manager.h"
 #include "windows/loading/loading_rules.h"
+#include "windows/loading_fixture.h"
 #include "windows/restart/restart_events.h"
 
 namespace windows {
@@ -19,15 +19,23 @@ using ::testing::Each;
 using ::testing::StartsWith;
 
 TEST(LoadingRules, AnAgeTakesTheYearFormOfItsLastDigitExceptInTheTeens) {
-  for (const auto& [age, term] : std::vector<std::pair<int, std::string_view>>{
-           {1, "YearVerbalForm_1"}, {11, "YearVerbalForm_3"}, {14, "YearVerbalForm_3"}, {21, "YearVerbalForm_1"},
-           {22, "YearVerbalForm_2"}, {24, "YearVerbalForm_2"}, {25, "YearVerbalForm_3"}, {30, "YearVerbalForm_3"},
-           {-1, "YearVerbalForm_3"}}) {
+  for (const auto& [age, term] : std::vector<std::pair<int, std::string_view>>{{1, "YearVerbalForm_1"},
+                                                                               {11, "YearVerbalForm_3"},
+                                                                               {14, "YearVerbalForm_3"},
+                                                                               {21, "YearVerbalForm_1"},
+                                                                               {22, "YearVerbalForm_2"},
+                                                                               {24, "YearVerbalForm_2"},
+                                                                               {25, "YearVerbalForm_3"},
+                                                                               {30, "YearVerbalForm_3"},
+                                                                               {-1, "YearVerbalForm_3"}}) {
     EXPECT_EQ(YearVerbalFormTerm(age), term) << age;
   }
-  for (const auto& [stage, term] : std::vector<std::pair<int, std::string_view>>{
-           {0, "Insurrection_Morning"}, {1, "Insurrection_Morning"}, {2, "Insurrection_Day"},
-           {3, "Insurrection_Evening"}, {4, "Insurrection_Night"}, {5, "Insurrection_Morning"}}) {
+  for (const auto& [stage, term] : std::vector<std::pair<int, std::string_view>>{{0, "Insurrection_Morning"},
+                                                                                 {1, "Insurrection_Morning"},
+                                                                                 {2, "Insurrection_Day"},
+                                                                                 {3, "Insurrection_Evening"},
+                                                                                 {4, "Insurrection_Night"},
+                                                                                 {5, "Insurrection_Morning"}}) {
     EXPECT_EQ(DayStageTerm(stage), term) << stage;
   }
 }

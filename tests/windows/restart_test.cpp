@@ -32,9 +32,7 @@ class RestartChapterTest : public LoadingScreenTest {
   std::string PictureOf(std::string_view item) {
     return Item(item).GetComponentInChildren<engine::Image>(true)->Source.Key();
   }
-  engine::Color NameTint(std::string_view item) {
-    return Item(item).GetComponentInChildren<engine::Label>(true)->Tint;
-  }
+  engine::Color NameTint(std::string_view item) { return Item(item).GetComponentInChildren<engine::Label>(true)->Tint; }
   engine::Object* Popup() { return game.World().FindObject("LoadPreviousChapterConfirmPopup"); }
 
   std::vector<engine::Connection> presses;

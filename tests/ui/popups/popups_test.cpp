@@ -69,8 +69,8 @@ TEST_F(PopupsTest, LeavingClosesTheTooltipsAndGoesToTheMenuOnce) {
   engine::Object& tooltip = game.World().CreateObject("ConditionTooltip");
   tooltip.AddComponent<OpenTooltip>();
   int closed = 0;
-  const engine::Connection heard = game.World().GetMessenger().Listen(
-      kClosePopupEvent, std::function<void()>([&closed] { ++closed; }));
+  const engine::Connection heard =
+      game.World().GetMessenger().Listen(kClosePopupEvent, std::function<void()>([&closed] { ++closed; }));
   Windows().ShowExitConfirmationPopup();
   player.Frame();
   engine::Scene* menu = game.World().FindScene("MainMenu");
