@@ -111,7 +111,7 @@ void CaseOfYearPopupInvoker::Describe(engine::TypeBuilder<CaseOfYearPopupInvoker
       .Method("InvokePopup", &CaseOfYearPopupInvoker::InvokePopup);
 }
 
-void CaseOfYearPopupInvoker::InvokePopup() {
+void CaseOfYearPopupInvoker::InvokePopup() const {
   TheUIManager().ShowPopup(core::PopupsEnum::CaseOfYearMainPopup, CaseOfYearPopup.TryGet() != nullptr, {});
 }
 

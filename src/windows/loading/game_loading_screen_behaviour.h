@@ -30,6 +30,7 @@ class GameLoadingScreenBehaviour : public engine::Component {
   static void Describe(engine::TypeBuilder<GameLoadingScreenBehaviour>& type);
 
   // ---- From scene data
+  // NOLINTBEGIN(readability-identifier-naming): the names that scene content calls them by
   void ContinueButton_Click(engine::Object* button);
   void BackToMainMenuButton_Click(engine::Object* button);
   void LoadChapterItem_Click(int chapter);
@@ -40,6 +41,7 @@ class GameLoadingScreenBehaviour : public engine::Component {
   void LoadChapterItem_PointerEnter(int chapter, bool isCurrentChapter);
   void AutomaticSceneLoad();
   void ChangeLanguageEventHandler();
+  // NOLINTEND(readability-identifier-naming)
 
   // "{age} {year form}".
   std::string AgeInterpretator(int age) const;
