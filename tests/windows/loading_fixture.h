@@ -42,7 +42,7 @@ class LoadingScreenTest : public app::testing::BootedGame {
   }
   std::string AgeLine() { return game.World().FindObject("Age", true)->GetComponent<engine::Label>()->Text; }
   float SliderValue() { return game.World().FindObject("TimeLine", true)->GetComponent<engine::Slider>()->Value; }
-  bool ContinueShown() { return game.World().FindObject("Continue", true)->IsActiveInHierarchy(); }
+  bool ContinueShown() { return game.World().FindObject("ContinueStory", true)->IsActiveInHierarchy(); }
 };
 
 }  // namespace windows

@@ -140,7 +140,7 @@ TEST_F(LoadingScreenTest, GoingOnReopensTheLastSceneUnlessItWasSeenThrough) {
                                              : std::vector<core::ShowedScenes>{});
     Open();
     ASSERT_TRUE(AwaitTimeLine());
-    ASSERT_TRUE(player.Click("Continue"));
+    ASSERT_TRUE(player.Click("ContinueStory"));
     ASSERT_TRUE(player.WaitUntil(
         [this] { return game.World().FindScene(GameLoadingScreenBehaviour::kGameLoadingScreen) == nullptr; }, 200,
         "the loading screen gone"));

@@ -61,7 +61,7 @@ return function(args)
     _slider = "/Canvas/Desk/Container/Card/Content/TimeLine",
     _ageTmp = "/Canvas/Desk/Container/Card/Content/Age",
     _blockPanel = "/Canvas/Block",
-    _continueButton = "/Canvas/Desk/Container/Card/Content/Continue",
+    _continueButton = "/Canvas/Desk/Container/Card/Content/ContinueStory",
     _container = "/Canvas/Desk/Container",
     _loadingProgressMode = args.progressMode or false,
     _windowCanUseEsc = args.canUseEsc or false,
@@ -96,7 +96,7 @@ return function(args)
   for k, chapter in ipairs(chapters) do content[#content + 1] = chapter_item(k, chapter) end
   content[#content + 1] = theme.PageArrow { name = "BackToMainMenu", side = "left", anchor = { 0, 0 }, at = { 40, 40 },
                                             onClick = calls("BackToMainMenuButton_Click") }
-  content[#content + 1] = theme.ConfirmButton { name = "Continue", anchor = { 1, 0 }, at = { -50, 50 }, onClick = calls("ContinueButton_Click") }
+  content[#content + 1] = theme.ConfirmButton { name = "ContinueStory", anchor = { 1, 0 }, at = { -50, 50 }, onClick = calls("ContinueButton_Click") }
 
   return {
     theme.Canvas {
