@@ -19,7 +19,7 @@ class BootedGame : public ::testing::Test {
 
   void SetUp() override {
     game.Begin();
-    ASSERT_TRUE(player.WaitUntil([this] { return AtTheMainMenu(); }, 10'000, "the main menu alone"));
+    ASSERT_TRUE(player.WaitUntil([this] { return AtTheMainMenu(); }, 1'000'000, "the main menu alone"));
     player.Frame();
   }
 

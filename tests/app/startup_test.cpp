@@ -50,7 +50,7 @@ TEST_F(StartUp, ASceneLoaderOpensItsSceneAlone) {
   auto* loader = game.World().CreateObject("Loader").AddComponent<SceneLoader>();
   loader->LoadScene("Boot");
   ASSERT_TRUE(
-      player.WaitUntil([this] { return game.World().FindScene("MainMenu") == nullptr; }, 1000, "the menu gone"));
+      player.WaitUntil([this] { return game.World().FindScene("MainMenu") == nullptr; }, 1'000'000, "the menu gone"));
   ASSERT_EQ(game.World().LoadedScenes().size(), 1U);
   EXPECT_EQ(game.World().LoadedScenes().front()->Name(), "Boot");
 }

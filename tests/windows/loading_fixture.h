@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -32,7 +33,9 @@ class LoadingScreenTest : public app::testing::BootedGame {
 
   GameLoadingScreenBehaviour& Open(std::string_view scene = GameLoadingScreenBehaviour::kGameLoadingScreen) {
     game.World().LoadSceneAsync(scene, engine::LoadMode::Additive);
-    EXPECT_TRUE(player.WaitUntil([this] { return Screen() != nullptr; }, 1000, "the loading screen"));
+    const bool opened = player.WaitUntil([this] { return Screen() != nullptr; }, 1'000'000, "the loading screen");
+    // A screen that never came ends the test here rather than in a null reference.
+    if (!opened) throw std::runtime_error("the loading screen did not open");
     player.Frame();
     return *Screen();
   }

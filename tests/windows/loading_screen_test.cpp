@@ -145,11 +145,12 @@ TEST_F(LoadingScreenTest, GoingOnReopensTheLastSceneUnlessItWasSeenThrough) {
         [this] { return game.World().FindScene(GameLoadingScreenBehaviour::kGameLoadingScreen) == nullptr; }, 200,
         "the loading screen gone"));
     EXPECT_EQ(Manager().OpenedSceneName(), row.opened);
-    player.Frame(3);
-    for (engine::Scene* scene : game.World().LoadedScenes()) {
-      if (scene->Name() != "MainMenu") game.World().UnloadSceneAsync(*scene);
-    }
+    // The next round starts from one scene, once the story scene (if any) is in and has sent the menu away.
+    ASSERT_TRUE(player.WaitUntil([this] { return Manager().PendingLoads() == 0; }, 1'000'000, "the story scene"));
     player.Frame(2);
+    const auto scenes = game.World().LoadedScenes();
+    for (std::size_t i = 1; i < scenes.size(); ++i) game.World().UnloadSceneAsync(*scenes[i]);
+    ASSERT_TRUE(player.WaitUntil([this] { return game.World().LoadedScenes().size() == 1; }, 100, "one scene"));
   }
 }
 

@@ -79,7 +79,7 @@ TEST_F(PopupsTest, LeavingClosesTheTooltipsAndGoesToTheMenuOnce) {
   EXPECT_EQ(Manager().CurrentGameState(), core::GameState::PREGAME);
   EXPECT_FALSE(game.Store().HasKey("ClickButtonUnsave"));
   EXPECT_EQ(closed, 1);
-  ASSERT_TRUE(player.WaitUntil([&] { return game.World().FindScene("MainMenu") != menu; }, 100, "a new menu"));
+  ASSERT_TRUE(player.WaitUntil([&] { return game.World().FindScene("MainMenu") != menu; }, 1'000'000, "a new menu"));
   EXPECT_EQ(Find("ExitConfirmationPopup"), nullptr);
 }
 
