@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "app/booted_game.h"
 #include "app/startup/expansion.h"
 #include "app/startup/scene_loader.h"
@@ -70,6 +72,22 @@ TEST(ExpansionBuild, StartsAtTheExpansionLoader) {
   EXPECT_EQ(game.World().BuildIndexOf("Boot"), 2);
   EXPECT_GT(game.World().BuildIndexOf("GamePreparationScene"), 2);
   EXPECT_EQ(ExpansionSource::Of(game.World()).StorageFolder, folder.Path() / "storage");
+}
+
+// Saves the preparation scene as it first shows when VOSTEL_SCREENSHOTS names a folder, for a person to look at.
+TEST(PreparationScene, LooksLikeTheBook) {
+  const char* shots = std::getenv("VOSTEL_SCREENSHOTS");
+  if (shots == nullptr) GTEST_SKIP() << "VOSTEL_SCREENSHOTS names no folder";
+  const testing_support::TempFolder folder;
+  engine::ManualClock clock;
+  Game game({.Content = testing_support::SourceFolder() / "content",
+             .Store = folder.Path() / "prefs.sqlite",
+             .Host = {.Width = 1280, .Height = 720, .Headless = true}},
+            clock);
+  testing_support::Player player(game.World(), game.Host(), clock);
+  game.Begin();
+  player.Frame(2);
+  ASSERT_TRUE(player.SaveScreenshot(std::filesystem::path(shots) / "preparation.png"));
 }
 
 }  // namespace
