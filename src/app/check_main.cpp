@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <string>
+#include <vector>
 
 #include "app/components.h"
 #include "core/hero/character.h"
@@ -17,6 +19,7 @@
 #include "engine/world/content_check.h"
 #include "input/context_settings.h"
 #include "input/input_package.h"
+#include "narrative/text/scenes_database.h"
 
 namespace {
 
@@ -60,7 +63,10 @@ int main(int argc, char** argv) {
     check.AddRecordKind("assets/input/input_map.lua", [](const engine::Value& record, engine::ReadContext& context) {
       engine::InputMap::Read(record, context);
     });
-    const auto faults = check.Run();
+    std::vector<std::string> faults = check.Run();
+    // A story scene's file holds its record beside its objects.
+    for (std::string& fault : narrative::ScenesDatabase::CheckScenes(files, &assets))
+      faults.push_back(std::move(fault));
     for (const std::string& fault : faults) std::fprintf(stderr, "%s\n", fault.c_str());
     if (!faults.empty()) {
       std::fprintf(stderr, "The content has %zu fault(s).\n", faults.size());

@@ -43,6 +43,26 @@
 #include "input/gamepad_disconnected.h"
 #include "input/input_modes.h"
 #include "input/tirel_input_manager.h"
+#include "narrative/answers/consequence_scene_controller.h"
+#include "narrative/answers/holders.h"
+#include "narrative/answers/parameter_button_changer.h"
+#include "narrative/answers/picture_overlay.h"
+#include "narrative/answers/scene_animation.h"
+#include "narrative/answers/scene_controller.h"
+#include "narrative/answers/text_color_swapper.h"
+#include "narrative/consequences/character_page.h"
+#include "narrative/consequences/row_fields.h"
+#include "narrative/consequences/rows.h"
+#include "narrative/consequences/scene_consequence_generator.h"
+#include "narrative/consequences/universal_parameters_generator.h"
+#include "narrative/state/scene_event_steps.h"
+#include "narrative/state/scene_state_machine.h"
+#include "narrative/text/generated_texts.h"
+#include "narrative/text/markers.h"
+#include "narrative/text/scene_key_injector.h"
+#include "narrative/text/scenes_database.h"
+#include "narrative/text/text_controller.h"
+#include "narrative/text/title_pages.h"
 #include "platform/ads_manager.h"
 #include "platform/platform_managers.h"
 #include "platform/pquorv.h"
@@ -208,6 +228,43 @@ void RegisterComponents() {
   ComponentTypes::Register<ui::StartButton>();
   ComponentTypes::Register<ui::ScreenResolutionAdapter>();
 
+  // A story scene's states, its steps, its answers and its pages.
+  ComponentTypes::Register<narrative::SceneStateMachine>();
+  ComponentTypes::Register<narrative::SaveGameEvent>();
+  ComponentTypes::Register<narrative::ChangeDescriptionEvent>();
+  ComponentTypes::Register<narrative::ChangeNameEvent>();
+  ComponentTypes::Register<narrative::ChangeSceneAudioClipEvent>();
+  ComponentTypes::Register<narrative::LockTriggersEvent>();
+  ComponentTypes::Register<narrative::ChangePortretEvent>();
+  ComponentTypes::Register<narrative::PopupEvent>();
+  ComponentTypes::Register<narrative::CheckYearEvent>();
+  ComponentTypes::Register<narrative::CheckInsurrectionDayStageEvent>();
+  ComponentTypes::Register<narrative::InsurrectionSidePopupEvent>();
+  ComponentTypes::Register<narrative::IncreaseYear>();
+  ComponentTypes::Register<narrative::IncreaceTurn>();
+  ComponentTypes::Register<narrative::ParameterButtonChanger>();
+  ComponentTypes::Register<narrative::ButtonSelected>();
+  ComponentTypes::Register<narrative::ParameterButtonPreprocessor>();
+  ComponentTypes::Register<narrative::ProtectHomeParamterPreprocessor>();
+  ComponentTypes::Register<narrative::ConditionSpriteSwapper>();
+  ComponentTypes::Register<narrative::TextColorSwapper>();
+  ComponentTypes::Register<narrative::SceneController>();
+  ComponentTypes::Register<narrative::CharacterStatusesHandler>();
+  ComponentTypes::Register<narrative::ConfirmPopupController>();
+  ComponentTypes::Register<narrative::TurnPageConsequence>();
+  ComponentTypes::Register<narrative::SceneTransitionEnabler>();
+  ComponentTypes::Register<narrative::VariativeFinalController>();
+  ComponentTypes::Register<narrative::WindowAnswerSelection>();
+  ComponentTypes::Register<narrative::SceneAnimationController>();
+  ComponentTypes::Register<narrative::ButtonsPanelFadeAnimator>();
+  ComponentTypes::Register<narrative::ButtonsPanelFadeOutAnimator>();
+  ComponentTypes::Register<narrative::EndAnimationHelper>();
+  ComponentTypes::Register<narrative::ButtonsOverlayBehaviour>();
+  ComponentTypes::Register<narrative::MainWindowsBookAnimationController>();
+  ComponentTypes::Register<narrative::ConsequenceSceneController>();
+  ComponentTypes::Register<narrative::StreamVideo>();
+  ComponentTypes::Register<narrative::TextBlockEventsHandler>();
+
   // Keyboard and gamepad navigation.
   ComponentTypes::Register<input::TirelInputManager>();
   ComponentTypes::Register<input::TirelControlItem>();
@@ -230,6 +287,34 @@ void RegisterComponents() {
   ComponentTypes::Register<input::xbox::XboxGamepadDisconnected>();
   ComponentTypes::Register<input::CursorPosition>();
   ComponentTypes::Register<input::CursorSelectionHelper>();
+
+  // The story scene's text: its records in the scene files, its paged text and its title pages.
+  narrative::ScenesDatabase::RegisterRecordConstructors();
+  ComponentTypes::Register<narrative::TextController>();
+  ComponentTypes::Register<narrative::ProvincesTextGenerator>();
+  ComponentTypes::Register<narrative::SimpleTextController>();
+  ComponentTypes::Register<narrative::TextManagerSettings>();
+  ComponentTypes::Register<narrative::TextAnim>();
+  ComponentTypes::Register<narrative::Settings>();
+  ComponentTypes::Register<narrative::StartPictureHelper>();
+  ComponentTypes::Register<narrative::KeyParser>();
+  ComponentTypes::Register<narrative::SceneKeyInjector>();
+  ComponentTypes::Register<narrative::SetConsequenceTitle>();
+
+  // The consequence pages of a story scene: the two screens, their rows and character pages.
+  ComponentTypes::Register<narrative::SceneConsequenceGenerator>();
+  ComponentTypes::Register<narrative::UniversalParametersGenerator>();
+  ComponentTypes::Register<narrative::NPS_PanelComponent>();
+  ComponentTypes::Register<narrative::SceneConsequencePictureBehaviour>();
+  ComponentTypes::Register<narrative::ConsequenceNextButton>();
+  ComponentTypes::Register<narrative::ConsequenceScript>();
+  ComponentTypes::Register<narrative::ParameterComponent>();
+  ComponentTypes::Register<narrative::ParameterGetSet>();
+  ComponentTypes::Register<narrative::RelationComponent>();
+  ComponentTypes::Register<narrative::StatusComponent>();
+  ComponentTypes::Register<narrative::ParameterWithoutProgressComponent>();
+  ComponentTypes::Register<narrative::RelationWithoutSlider>();
+  ComponentTypes::Register<narrative::StatusWithoutSlider>();
 }
 
 void ExposeFlowOperations(engine::World& world) {
@@ -238,6 +323,7 @@ void ExposeFlowOperations(engine::World& world) {
   core::ExposeSoundOperations(operations);
   core::ExposeUIManagerOperations(operations);
   core::ExposeStoryOperations(operations);
+  narrative::ExposeAnswerOperations(operations);
 }
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include "engine/content/assets.h"
 #include "engine/content/lua_content.h"
 #include "engine/world/content_access.h"
+#include "narrative/text/scenes_database.h"
 #include "platform/advertising.h"
 #include "ui/labels.h"
 
@@ -120,6 +121,13 @@ void Game::RegisterSceneFiles() {
     const std::size_t slash = file.rfind('/');
     const std::string name = file.substr(slash + 1, file.size() - slash - 1 - 4);
     if (_world.BuildIndexOf(name) < 0) _trees.RegisterScene(_world, name, file);
+  }
+  // Each story scene is a file named after it; its record is read when the scene first needs it.
+  narrative::ScenesDatabase& database = narrative::ScenesDatabase::Of(_world);
+  database.SetFiles(&_files);
+  database.GenerateKeyIds();
+  for (const std::string& file : narrative::ScenesDatabase::ScenePaths(_files)) {
+    _trees.RegisterScene(_world, narrative::ScenesDatabase::SceneName(file), file);
   }
 }
 

@@ -16,6 +16,10 @@ class Button;
 class Object;
 }  // namespace engine
 
+namespace narrative {
+class RelationComponent;
+}
+
 // The story scene's messenger events, each declared once with its arguments. The state machine's own enter and exit
 // events stand with it; the core's (a language change, a step's end, the loads) are in core/events.h.
 namespace narrative {
@@ -56,8 +60,38 @@ using ui::kTextBlockHideChangeHUDEvent;
 
 // ---- Deaths and the text panel
 
+// A text block that starts a death has been reached; the death sequence begins.
+inline constexpr engine::Message<> kDeathEvent{"DeathEvent"};
 inline constexpr engine::Message<> kOnDeathWindowClosed{"OnDeathWindowClosed"};
 inline constexpr engine::Message<> kBlockTextPanelEvent{"BlockTextPanelEvent"};
 inline constexpr engine::Message<> kUnlockTextPanelEvent{"UnlockTextPanelEvent"};
+
+// ---- The scene's states
+// Entering a state: whoever finished the part of the scene before it sends these, and the state machine runs the
+// state's steps. A state whose steps are done is announced by its exit event, which the scene's animation answers.
+
+inline constexpr engine::Message<> kShowAnimationStateEvent{"ShowAnimationStateEvent"};
+inline constexpr engine::Message<> kPregameStateEvent{"PregameStateEvent"};
+inline constexpr engine::Message<> kGameSetupStateEvent{"GameSetupStateEvent"};
+inline constexpr engine::Message<> kGameResolveStateEvent{"GameResolveStateEvent"};
+inline constexpr engine::Message<> kPostgameStateEvent{"PostgameStateEvent"};
+inline constexpr engine::Message<> kHideAnimationStateEvent{"HideAnimationStateEvent"};
+// The exit events that are the narrative's own; the game setup's, the postgame's and the hide animation's are the
+// core's, because the window manager sends them too.
+inline constexpr engine::Message<> kStartPageTurnAnim{"StartPageTurnAnim"};
+inline constexpr engine::Message<> kPregameStateFinished{"PregameStateFinished"};
+inline constexpr engine::Message<> kSetConsequenceActiveEvent{"SetConsequenceActiveEvent"};
+
+// ---- The answers panel and the picture
+
+// The answers panel has faded in.
+inline constexpr engine::Message<> kStartScenePictureAnimationEvent{"StartScenePictureAnimationEvent"};
+// The player switched animated scene pictures on or off.
+inline constexpr engine::Message<> kOnPictureAnimationChangedEvent{"OnPictureAnimationChangedEvent"};
+
+// ---- The consequence pages
+
+// Asks a character page to move one of its relation rows; the pages listen, and scene data may send it.
+inline constexpr engine::Message<RelationComponent*> kShowRelationSliderAnimation{"ShowRelationSliderAnimation"};
 
 }  // namespace narrative

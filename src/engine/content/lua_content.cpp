@@ -1,5 +1,9 @@
 #include "engine/content/lua_content.h"
 
+#include <algorithm>
+#include <mutex>
+#include <vector>
+
 #include "engine/content/assets.h"
 #include "engine/content/lua_sandbox.h"
 #include "engine/world/object_builder.h"
@@ -14,7 +18,23 @@ Value OneRecord(std::span<const Value> arguments, std::string_view constructor) 
   return arguments.front();
 }
 
+struct RecordConstructors {
+  std::mutex Mutex;
+  std::vector<std::string> Names;
+};
+
+RecordConstructors& TheRecordConstructors() {
+  static RecordConstructors constructors;
+  return constructors;
+}
+
 }  // namespace
+
+void RegisterRecordConstructor(const std::string& name) {
+  RecordConstructors& constructors = TheRecordConstructors();
+  const std::scoped_lock lock(constructors.Mutex);
+  if (std::ranges::find(constructors.Names, name) == constructors.Names.end()) constructors.Names.push_back(name);
+}
 
 void AddContentConstructors(LuaSandbox& sandbox) {
   sandbox.SetFunction("Object", LuaSandbox::PlainFunction(
@@ -28,6 +48,12 @@ void AddContentConstructors(LuaSandbox& sandbox) {
                           record.SetPlace(place);
                           return record;
                         }));
+  }
+  RecordConstructors& constructors = TheRecordConstructors();
+  const std::scoped_lock lock(constructors.Mutex);
+  for (const std::string& name : constructors.Names) {
+    sandbox.SetFunction(name, LuaSandbox::PlainFunction(
+                                  [name](std::span<const Value> arguments) { return OneRecord(arguments, name); }));
   }
 }
 
