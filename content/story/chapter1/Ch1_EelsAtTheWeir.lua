@@ -6,9 +6,9 @@ return story.scene {
   steps = { setup = { story.popup("ConditionHelpPopup") } },
   blocks = { {}, { speaker = "Tommas" }, { speaker = "LidiaVarnel" } },
   answers = {
-    { changes = { Curiosity = 1 }, unlock = { "Tommas" }, pages = { {}, { speaker = "RobertVarnel" } } },
-    { changes = { Activity = 1 }, relations = { Tommas = 1 }, unlock = { "Tommas" },
+    { changes = { Curiosity = 1 }, pages = { {}, { speaker = "RobertVarnel" } } },
+    { changes = { Activity = 1 }, relations = { Tommas = 1 },
       pages = { { speaker = "Tommas" }, { speaker = "LidiaVarnel" } } },
-    { relations = { LidiaVarnel = 1 }, unlock = { "Tommas" }, pages = false },
+    { relations = { LidiaVarnel = 1 }, pages = false },
   },
 }
