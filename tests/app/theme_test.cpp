@@ -36,6 +36,9 @@ TEST(Theme, EveryPieceShowsWholeFromFourThirdsToTwentyOneNinths) {
       game.Host().Step();
     }
   };
+  // The preparation scene hands over to the main menu and goes; the gallery is laid over the menu, which stays.
+  for (int frame = 0; frame < 600 && game.World().ActiveScene()->Name() != "MainMenu"; ++frame) step(1);
+  ASSERT_EQ(game.World().ActiveScene()->Name(), "MainMenu");
   step(2);
   engine::Object& gallery = game.Trees().Instantiate(game.World(), "screens/gallery/theme_gallery");
   const char* screenshots = std::getenv("VOSTEL_SCREENSHOTS");

@@ -30,8 +30,10 @@ TEST(HudLook, EveryLabelFitsInEveryLanguage) {
                  clock);
   testing_support::Player player(game.World(), game.Host(), clock);
   game.Begin();
-  const auto boot = game.World().LoadSceneAsync("Boot", engine::LoadMode::Additive);
-  ASSERT_TRUE(player.WaitUntil([&] { return boot->IsDone(); }, 10'000, "the boot scene"));
+  // Start-up brings the managers up and hands over to the main menu, which the HUD is laid over.
+  ASSERT_TRUE(player.WaitUntil(
+      [&] { return game.World().ActiveScene()->Name() == "MainMenu" && core::GameManager::Instance() != nullptr; },
+      10'000, "the main menu"));
   player.Frame(2);
   core::GameManager* manager = core::GameManager::Instance();
   ASSERT_NE(manager, nullptr);
