@@ -1,5 +1,6 @@
 // Checks the content the way the game reads it and lists every fault, one a line; the build runs it and fails on
-// any. Usage: vostel-check CONTENT_FOLDER_OR_ARCHIVE
+// any. The folders after the content are laid over it in order, as the game lays the drawn pictures over it.
+// Usage: vostel-check CONTENT_FOLDER_OR_ARCHIVE [OVERLAY...]
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -32,15 +33,15 @@ void AddAssetKind(engine::ContentCheck& check, engine::Assets& assets, std::stri
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fputs("Usage: vostel-check CONTENT_FOLDER_OR_ARCHIVE\n", stderr);
+  if (argc < 2) {
+    std::fputs("Usage: vostel-check CONTENT_FOLDER_OR_ARCHIVE [OVERLAY...]\n", stderr);
     return 2;
   }
   try {
     app::RegisterComponents();
     engine::InstallLuaContentReader();
     engine::ContentFiles files;
-    files.Mount(argv[1]);
+    for (int i = 1; i < argc; ++i) files.Mount(argv[i]);
     engine::ContentCheck check(files);
     engine::Assets assets(files);
     try {

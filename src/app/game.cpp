@@ -15,6 +15,27 @@ std::filesystem::path Game::ContentBeside(const std::filesystem::path& program) 
   return folder / "content";
 }
 
+std::filesystem::path Game::PicturesBeside(const std::filesystem::path& program) {
+  std::error_code error;
+  const std::filesystem::path folder = std::filesystem::canonical(program, error).parent_path();
+  return folder / "pictures";
+}
+
+namespace {
+
+// The pictures to lay over the content, or nothing: a content without SVGs needs none.
+std::filesystem::path PicturesFor(const GameOptions& options) {
+  if (!options.Pictures.empty()) return options.Pictures;
+  // The running program rather than its first argument, so that tests, which have none, find them too.
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return {};
+  std::filesystem::path beside = Game::PicturesBeside(program);
+  return std::filesystem::is_directory(beside, error) ? beside : std::filesystem::path();
+}
+
+}  // namespace
+
 core::ScreenSize HostScreen::CurrentResolution() const {
   const engine::Vec2 size = _host.DisplaySize();
   return {static_cast<int>(size.X), static_cast<int>(size.Y)};
@@ -32,6 +53,7 @@ Game::Game(const GameOptions& options, engine::Clock& clock)
   ExposeFlowOperations(_world);
   engine::InstallLuaContentReader();
   _files.Mount(options.Content);
+  if (const std::filesystem::path pictures = PicturesFor(options); !pictures.empty()) _files.Mount(pictures);
   _assets.Index();
   _terms = std::make_unique<engine::Terms>(_files);
   engine::ContentAccess& access = engine::ContentAccess::Of(_world);

@@ -18,6 +18,9 @@ namespace app {
 struct GameOptions {
   // The content folder or archive; beside the program when empty.
   std::filesystem::path Content;
+  // The pictures that the build drew from the content's SVGs, laid over the content; when empty, those beside the
+  // running program, if it has any.
+  std::filesystem::path Pictures;
   // The player's store; the user's data folder when empty.
   std::filesystem::path Store;
   engine::HostOptions Host;
@@ -58,6 +61,8 @@ class Game {
 
   // The content folder beside a program.
   static std::filesystem::path ContentBeside(const std::filesystem::path& program);
+  // The drawn pictures beside a program: the build puts them beside the game, its check and its tests.
+  static std::filesystem::path PicturesBeside(const std::filesystem::path& program);
   // The content file that lists the scenes whose build index is fixed, from 0; the rest follow in path order.
   static constexpr std::string_view kBuildOrder = "build_order.json";
 

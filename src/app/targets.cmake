@@ -5,15 +5,53 @@ target_link_libraries(vostel PRIVATE vostel_app)
 # The content lies beside the program; in a build tree it is the source's own folder.
 file(CREATE_LINK "${PROJECT_SOURCE_DIR}/content" "${CMAKE_BINARY_DIR}/content" SYMBOLIC)
 
-# The content check: every fault in the content, in one pass, fails the build.
+# The pictures. Each SVG under content/art/ is drawn at the size it declares into the build's pictures/ folder, with
+# the same path below it, as a JPEG when it is opaque and as a PNG when it is not; the game lays that folder over the
+# content, so that a picture is found by its key like any other asset. Only a changed SVG is drawn again, and the
+# tool links SDL alone, so that rebuilding the game does not redraw every picture.
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+add_executable(vostel-picture "${CMAKE_CURRENT_SOURCE_DIR}/app/picture_main.cpp")
+target_link_libraries(vostel-picture PRIVATE PkgConfig::SDL)
+set(pictures "${CMAKE_BINARY_DIR}/pictures")
+set(drawn "${CMAKE_BINARY_DIR}/pictures.drawn")
+file(GLOB_RECURSE svg_files CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}/content"
+     "${PROJECT_SOURCE_DIR}/content/art/*.svg")
+set(picture_stamps "")
+foreach(svg IN LISTS svg_files)
+  string(REGEX REPLACE "\\.svg$" "" stem "${svg}")
+  get_filename_component(folder "${drawn}/${stem}" DIRECTORY)
+  add_custom_command(
+    OUTPUT "${drawn}/${stem}.stamp"
+    COMMAND "${CMAKE_COMMAND}" -E make_directory "${folder}"
+    COMMAND "${RSVG_CONVERT}" --output "${drawn}/${stem}.png" "${PROJECT_SOURCE_DIR}/content/${svg}"
+    COMMAND vostel-picture "${drawn}/${stem}.png" "${pictures}/${stem}"
+    COMMAND "${CMAKE_COMMAND}" -E touch "${drawn}/${stem}.stamp"
+    DEPENDS "${PROJECT_SOURCE_DIR}/content/${svg}" vostel-picture
+    COMMENT "Drawing ${svg}"
+    VERBATIM)
+  list(APPEND picture_stamps "${drawn}/${stem}.stamp")
+endforeach()
+# A picture whose SVG is gone would still be found by its key; the glob above configures anew when one goes.
+file(GLOB_RECURSE drawn_pictures RELATIVE "${pictures}" "${pictures}/*")
+foreach(picture IN LISTS drawn_pictures)
+  string(REGEX REPLACE "\\.(jpg|png)$" "" stem "${picture}")
+  if(NOT "${stem}.svg" IN_LIST svg_files)
+    file(REMOVE "${pictures}/${picture}" "${drawn}/${stem}.stamp")
+  endif()
+endforeach()
+add_custom_target(pictures ALL DEPENDS ${picture_stamps})
+
+# The content check: every fault in the content, in one pass, fails the build. It sees the drawn pictures as the
+# game does, so that a reference to a picture that does not exist is one of them.
 add_executable(vostel-check "${CMAKE_CURRENT_SOURCE_DIR}/app/check_main.cpp")
 target_link_libraries(vostel-check PRIVATE vostel_app)
 file(GLOB_RECURSE content_files CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/content/*")
 add_custom_command(
   OUTPUT "${CMAKE_BINARY_DIR}/content.checked"
-  COMMAND vostel-check "${PROJECT_SOURCE_DIR}/content"
+  COMMAND "${CMAKE_COMMAND}" -E make_directory "${pictures}"
+  COMMAND vostel-check "${PROJECT_SOURCE_DIR}/content" "${pictures}"
   COMMAND "${CMAKE_COMMAND}" -E touch "${CMAKE_BINARY_DIR}/content.checked"
-  DEPENDS vostel-check ${content_files}
+  DEPENDS vostel-check ${content_files} ${picture_stamps}
   COMMENT "Checking the content"
   VERBATIM)
 add_custom_target(content_check ALL DEPENDS "${CMAKE_BINARY_DIR}/content.checked")

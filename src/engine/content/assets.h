@@ -116,6 +116,11 @@ class Assets {
   // The entries of a key, one for each extension.
   std::vector<const AssetEntry*> Find(std::string_view key) const;
   std::vector<const AssetEntry*> WithLabel(std::string_view label) const;
+  // Whether a key names a file that this kind of asset reads.
+  template <class T>
+  bool Has(std::string_view key) const {
+    return EntryFor<T>(key) != nullptr;
+  }
 
   // Loads at once. An empty key gives an empty handle quietly; one that names nothing, or a file that cannot be
   // read, gives an empty handle and one logged error naming it.
@@ -267,8 +272,9 @@ class AssetFieldType final : public FieldType {
     if (!value.IsText()) return ReportWrongKind(context, Name(), value);
     Assets* assets = context.Service<Assets>();
     if (assets == nullptr) return context.Report("assets cannot be loaded here");
-    if (assets->Find(value.AsText()).empty()) {
-      return context.Report(fmt::format("there is no asset {}", value.AsText()));
+    // By its kind: a picture's SVG source, or a sound of the same name, is no picture.
+    if (!assets->Has<T>(value.AsText())) {
+      return context.Report(fmt::format("there is no asset {} of the kind {}", value.AsText(), PlainTypeName(typeid(T))));
     }
     asset = assets->Load<T>(value.AsText());
   }
