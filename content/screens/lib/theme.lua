@@ -121,6 +121,11 @@ function theme.Rule(args)
   return picture(args.name or "Rule", "rule", rect(args, { args.width or 520, 24 }), args.tint or c.ink)
 end
 
+-- An ornament or emblem printed in ink (or `tint`): `picture`, `size`, `at`.
+function theme.Ornament(args)
+  return picture(args.name or "Ornament", args.picture, rect(args, { 200, 200 }), args.tint or c.ink)
+end
+
 -- A page's title with its rule beneath. `text`, and `width` of the rule.
 function theme.PageTitle(args)
   return Object {
@@ -172,9 +177,9 @@ function theme.Page(args)
     components = { rect({ at = { x, 0 } }, s.page) },
     children = join({
       Object { name = "Paper", components = { fill(), Image { Source = "paper", Tint = "#ffffff", RaycastTarget = false } } },
-      picture("Gutter", "gutter_shadow", RectTransform {
+      picture("Gutter", left and "gutter_left" or "gutter_right", RectTransform {
         AnchorMin = { left and 1 or 0, 0 }, AnchorMax = { left and 1 or 0, 1 }, Pivot = { left and 1 or 0, 0.5 },
-        SizeDelta = { 150, 0 }, Scale = { left and 1 or -1, 1 },
+        SizeDelta = { 150, 0 },
       }),
     }, corners(22, 76, c.ink), args.children or {}),
   }

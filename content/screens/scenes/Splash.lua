@@ -1,31 +1,25 @@
--- The first screen: an open book on a dark desk, until the story's own screens take over.
+-- The first screen: the book lies open on the desk at its frontispiece, the weir at dawn facing the title, until
+-- the story's own screens take over.
+local theme = include("screens/lib/theme.lua")
+
 return {
-  Object {
-    name = "Canvas",
-    components = { Canvas {} },
+  theme.Canvas {
     children = {
-      Object {
-        name = "Desk",
-        components = { RectTransform { AnchorMin = { 0, 0 }, AnchorMax = { 1, 1 }, SizeDelta = { 0, 0 } }, Image { Tint = "#1c1410" } },
-      },
-      Object {
-        name = "LeftPage",
-        components = { RectTransform { SizeDelta = { 800, 960 }, AnchoredPosition = { -402, 0 } }, Image { Tint = "#efe4cc" } },
-      },
-      Object {
-        name = "RightPage",
-        components = { RectTransform { SizeDelta = { 800, 960 }, AnchoredPosition = { 402, 0 } }, Image { Tint = "#f2e8d2" } },
-      },
-      Object {
-        name = "Title",
-        components = {
-          RectTransform { SizeDelta = { 680, 160 }, AnchoredPosition = { 402, 360 } },
-          Label { Text = "Chronicle of Vostel", FontSize = 64, Alignment = "MiddleCentre", Tint = "#2a2118" },
+      theme.Desk {
+        children = {
+          theme.Book {
+            left = {
+              theme.PictureFrame { picture = "weir_dawn", size = { 720, 560 }, at = { 0, 60 } },
+              theme.Rule { at = { 0, -290 }, width = 420 },
+            },
+            right = {
+              theme.Rule { at = { 0, 330 }, width = 360 },
+              theme.PageTitle { text = "Chronicle of Vostel", fontSize = 64, width = 720, at = { 0, 150 }, ruleWidth = 520 },
+              theme.Ornament { picture = "emblem", size = { 250, 250 }, at = { 0, -120 } },
+              theme.Rule { at = { 0, -330 }, width = 360 },
+            },
+          },
         },
-      },
-      Object {
-        name = "Rule",
-        components = { RectTransform { SizeDelta = { 600, 4 }, AnchoredPosition = { 402, 270 } }, Image { Tint = "#c24000" } },
       },
     },
   },
