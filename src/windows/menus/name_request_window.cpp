@@ -47,6 +47,8 @@ void NameRequestWindow::Describe(engine::TypeBuilder<NameRequestWindow>& type) {
       .Method("StoryModeOff", &Self::StoryModeOff)
       .Method("IronManModeOn", &Self::IronManModeOn)
       .Method("IronManModeOff", &Self::IronManModeOff)
+      .Method("StoryModeSwitch", &Self::SetStoryMode)
+      .Method("IronManModeSwitch", &Self::SetIronManMode)
       .Method("SetCharacterName", &Self::SetCharacterName)
       .Method("ClosePopup", &Self::ClosePopup);
 }

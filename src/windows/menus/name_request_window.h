@@ -68,6 +68,7 @@ class NameRequestWindow final : public engine::Component {
   void Update() override;
 
  private:
+  // The switches' way in: the "on" choice of a mode tells whether it is now chosen.
   void SetStoryMode(bool on);
   void SetIronManMode(bool on);
   // The texts and their keys, in the order of the fields.
