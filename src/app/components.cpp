@@ -1,5 +1,9 @@
 #include "app/components.h"
 
+#include "app/startup/content_loader.h"
+#include "app/startup/game_preparation_script.h"
+#include "app/startup/scene_loader.h"
+
 #include "core/hero/character_parameters_serialize_helper.h"
 #include "core/hero/parameters_manager.h"
 #include "core/managers/game_manager.h"
@@ -46,12 +50,17 @@
 #include "platform/pquorv_service.h"
 #include "save/choice_log.h"
 #include "save/save_load_manager.h"
+#include "ui/popups/confirmation_popups.h"
+#include "ui/popups/popup_triggers.h"
+#include "windows/loading/game_loading_screen_behaviour.h"
 #include "windows/menus/framing_screens.h"
 #include "windows/menus/infinity_scroll_bar.h"
 #include "windows/menus/load_window.h"
 #include "windows/menus/main_menu_controller.h"
 #include "windows/menus/name_request_window.h"
 #include "windows/menus/settings_window.h"
+#include "windows/restart/load_chapter_item_behavior.h"
+#include "windows/restart/load_previous_chapter_confirm_popup.h"
 
 namespace app {
 
@@ -83,6 +92,12 @@ void RegisterComponents() {
   ComponentTypes::Register<engine::ContentSizeFitter>();
   ComponentTypes::Register<engine::LayoutElement>();
 
+  // The road from the first frame to the main menu.
+  ComponentTypes::Register<ContentLoader>();
+  ComponentTypes::Register<GamePreparationScript>();
+  ComponentTypes::Register<SceneLoader>();
+  ComponentTypes::Register<YearIncrementer>();
+
   // The managers and the window manager.
   ComponentTypes::Register<core::GameManager>();
   ComponentTypes::Register<core::FlowMachineBehavior>();
@@ -111,6 +126,23 @@ void RegisterComponents() {
   ComponentTypes::Register<platform::Achievements>();
   ComponentTypes::Register<platform::AchievementsBlocker>();
   ComponentTypes::Register<platform::XboxAccountPickerHelper>();
+
+  // Popups that ask one question, and the triggers that scene content places to show popups.
+  ComponentTypes::Register<ui::ConfirmationPopupController>();
+  ComponentTypes::Register<ui::RestartOrContinuePopupController>();
+  ComponentTypes::Register<ui::ExitConfirmationPopupController>();
+  ComponentTypes::Register<ui::NewGameConfirmController>();
+  ComponentTypes::Register<ui::PopupShowerOnEnable>();
+  ComponentTypes::Register<ui::ShowPopupEvent>();
+  ComponentTypes::Register<ui::ShowPopupEventHandler>();
+  ComponentTypes::Register<ui::CaseOfYearPopupInvoker>();
+  ComponentTypes::Register<ui::ShowInformationPopup>();
+
+  // The loading screen, its dissolve, and restarting a chapter from it.
+  ComponentTypes::Register<windows::GameLoadingScreenBehaviour>();
+  ComponentTypes::Register<windows::SceneTransitionDissolve>();
+  ComponentTypes::Register<windows::LoadChapterItemBehavior>();
+  ComponentTypes::Register<windows::LoadPreviousChapterConfirmPopup>();
 
   // The hero's state and the story's rules.
   ComponentTypes::Register<core::ParametersManager>();

@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "app/components.h"
+#include "app/startup/expansion.h"
 #include "engine/base/device_language.h"
 #include "engine/base/log.h"
 #include "engine/content/assets.h"
@@ -68,6 +69,15 @@ Game::Game(const GameOptions& options, engine::Clock& clock)
   services.QuitApplication = [this] { _host.RequestQuit(); };
   services.Language = engine::CurrentDeviceLanguage();
   services.Culture = &engine::DeviceCulture();
+  if (!options.ExpansionUrl.empty()) {
+    ExpansionSource& expansion = ExpansionSource::Of(_world);
+    expansion.Url = options.ExpansionUrl;
+    expansion.Sha256 = options.ExpansionSha256;
+    expansion.StorageFolder = options.SharedStorage.empty() ? DesktopSharedStorage() : options.SharedStorage;
+    expansion.Mount = [this](const std::filesystem::path& file, const std::string& digest) {
+      MountExpansion(file, digest);
+    };
+  }
   RegisterScenes();
 }
 
@@ -77,13 +87,19 @@ Game::~Game() {
   core::GameServices::Of(_world).QuitApplication = nullptr;
 }
 
+namespace {
+constexpr std::string_view kSceneFolder = "screens/scenes";
+}  // namespace
+
 void Game::RegisterScenes() {
-  constexpr std::string_view kFolder = "screens/scenes";
+  const bool expansion = ExpansionSource::Of(_world).IsConfigured();
   if (_files.Exists(kBuildOrder)) {
     const engine::Value order = engine::ReadRecordFile(_files, std::string(kBuildOrder));
+    bool first = true;
     for (const engine::Value& entry : order.AsList()) {
-      const std::string& name = entry.AsText();
-      const std::string file = fmt::format("{}/{}.lua", kFolder, name);
+      // With an expansion file the loader comes first; the order's own first scene follows with the others.
+      const std::string name = std::exchange(first, false) && expansion ? std::string(kExpansionScene) : entry.AsText();
+      const std::string file = fmt::format("{}/{}.lua", kSceneFolder, name);
       if (_files.Exists(file)) {
         _trees.RegisterScene(_world, name, file);
       } else {
@@ -93,12 +109,26 @@ void Game::RegisterScenes() {
       }
     }
   }
-  for (const std::string& file : _files.List(kFolder)) {
+  RegisterSceneFiles();
+}
+
+void Game::RegisterSceneFiles() {
+  for (const std::string& file : _files.List(kSceneFolder)) {
     if (!file.ends_with(".lua")) continue;
     const std::size_t slash = file.rfind('/');
     const std::string name = file.substr(slash + 1, file.size() - slash - 1 - 4);
     if (_world.BuildIndexOf(name) < 0) _trees.RegisterScene(_world, name, file);
   }
+}
+
+void Game::MountExpansion(const std::filesystem::path& file, const std::string& digest) {
+  // A restart runs the loader again over the same file; it is laid over the content once.
+  if (digest == _mountedDigest) return;
+  _files.Mount(file);
+  _assets.Index();
+  _mountedDigest = digest;
+  RegisterSceneFiles();
+  engine::LogInfo("The expansion file {} is laid over the content", file.string());
 }
 
 void Game::Begin() {

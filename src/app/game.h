@@ -24,6 +24,11 @@ struct GameOptions {
   // The player's store; the user's data folder when empty.
   std::filesystem::path Store;
   engine::HostOptions Host;
+  // Where the expansion file comes from; a build without an address has none.
+  std::string ExpansionUrl;
+  std::string ExpansionSha256;
+  // The device's shared storage; on a desktop a folder inside the user's data folder when empty.
+  std::filesystem::path SharedStorage;
 };
 
 // The host's window as the managers see the screen.
@@ -65,6 +70,8 @@ class Game {
   static std::filesystem::path PicturesBeside(const std::filesystem::path& program);
   // The content file that lists the scenes whose build index is fixed, from 0; the rest follow in path order.
   static constexpr std::string_view kBuildOrder = "build_order.json";
+  // The first scene of a build with an expansion file, in place of the order's first.
+  static constexpr std::string_view kExpansionScene = "ExpansionLoader";
 
  private:
   engine::ContentFiles _files;
@@ -77,6 +84,10 @@ class Game {
   HostScreen _screen{_host};
 
   void RegisterScenes();
+  void RegisterSceneFiles();
+  void MountExpansion(const std::filesystem::path& file, const std::string& digest);
+
+  std::string _mountedDigest;
 };
 
 }  // namespace app

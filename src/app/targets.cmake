@@ -55,3 +55,41 @@ add_custom_command(
   COMMENT "Checking the content"
   VERBATIM)
 add_custom_target(content_check ALL DEPENDS "${CMAKE_BINARY_DIR}/content.checked")
+
+# The digest of a file the loader has kept is worked out with the same library that checks downloads.
+pkg_check_modules(CRYPTO REQUIRED IMPORTED_TARGET libcrypto)
+target_link_libraries(vostel_app PUBLIC PkgConfig::CRYPTO)
+
+# A build whose content ships apart from the program: its first scene fetches the expansion file from this address
+# and lays it over the content only when its SHA-256 is this one. Without an address the content lies beside the
+# program and the first scene is the preparation scene.
+set(VOSTEL_EXPANSION_URL "" CACHE STRING "Address of the expansion file (http or https)")
+set(VOSTEL_EXPANSION_SHA256 "" CACHE STRING "SHA-256 of the expansion file, 64 hex digits")
+if(VOSTEL_EXPANSION_URL OR VOSTEL_EXPANSION_SHA256)
+  if(NOT VOSTEL_EXPANSION_URL MATCHES "^https?://")
+    message(FATAL_ERROR "VOSTEL_EXPANSION_URL must be an http or https address")
+  endif()
+  if(NOT VOSTEL_EXPANSION_SHA256 MATCHES "^[0-9A-Fa-f]+$")
+    message(FATAL_ERROR "VOSTEL_EXPANSION_SHA256 must be the file's SHA-256 in hex")
+  endif()
+  string(LENGTH "${VOSTEL_EXPANSION_SHA256}" digest_length)
+  if(NOT digest_length EQUAL 64)
+    message(FATAL_ERROR "VOSTEL_EXPANSION_SHA256 must be 64 hex digits")
+  endif()
+endif()
+set_property(SOURCE "${CMAKE_CURRENT_SOURCE_DIR}/app/vostel_main.cpp" APPEND PROPERTY COMPILE_DEFINITIONS
+             VOSTEL_EXPANSION_URL="${VOSTEL_EXPANSION_URL}" VOSTEL_EXPANSION_SHA256="${VOSTEL_EXPANSION_SHA256}")
+
+# `expansion` packs the content into an expansion file (a zip archive) and prints its SHA-256, for a build that
+# fetches it.
+set(expansion_file "${CMAKE_BINARY_DIR}/main.1.com.company_Quorv.ChronicleOfVostel.obb")
+add_custom_command(
+  OUTPUT "${expansion_file}"
+  COMMAND "${CMAKE_COMMAND}" -E rm -f "${expansion_file}"
+  COMMAND "${CMAKE_COMMAND}" -E tar cf "${expansion_file}" --format=zip .
+  COMMAND "${CMAKE_COMMAND}" -E sha256sum "${expansion_file}"
+  WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}/content"
+  DEPENDS ${content_files} content_check
+  COMMENT "Packing the content into an expansion file"
+  VERBATIM)
+add_custom_target(expansion DEPENDS "${expansion_file}")

@@ -7,7 +7,11 @@
 int main(int /*argc*/, char** argv) {
   try {
     engine::SystemClock clock;
-    app::Game game({.Content = app::Game::ContentBeside(argv[0]), .Host = {}}, clock);
+    app::Game game({.Content = app::Game::ContentBeside(argv[0]),
+                    .Host = {},
+                    .ExpansionUrl = VOSTEL_EXPANSION_URL,
+                    .ExpansionSha256 = VOSTEL_EXPANSION_SHA256},
+                   clock);
     game.Begin();
     game.Host().Run();
     game.World().Quit();
