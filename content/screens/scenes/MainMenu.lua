@@ -13,6 +13,9 @@ local function entry(name, key, y, order, onClick)
 end
 
 return {
+  -- Keyboard and gamepad navigation for the rest of the run, from the first screen that has controls; it comes first,
+  -- so that the buttons find it when they join.
+  include("screens/input/input_system.lua"),
   pieces.Canvas {
     name = "Menu",
     component = MainMenuController {
