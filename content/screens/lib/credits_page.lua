@@ -20,11 +20,11 @@ return function(args)
   return {
     pieces.Canvas {
       name = name,
-      component = WindowCreditsController { _logo = "Desk/Book/LeftPage/Logo", ItsGameOver = args.gameOver or false },
+      component = WindowCreditsController { _logo = "Desk/Book/LeftPage/Logo", _enLogo = "emblem", _ruLogo = "emblem", ItsGameOver = args.gameOver or false },
       children = {
         pieces.DeskWithBook {
           left = {
-            Object { name = "Logo", components = { pieces.Rect({ at = { 0, 390 } }, { 360, 110 }), Image { Tint = "#00000000", PreserveAspect = true, RaycastTarget = false } } },
+            Object { name = "Logo", components = { pieces.Rect({ at = { 0, 390 } }, { 360, 110 }), Image { Tint = c.ink, PreserveAspect = true, RaycastTarget = false } } },
             pieces.Heading { name = "Title", key = "Credits.Title", at = { 0, 270 }, width = 720 },
             block("Story", "Credits.Story", 90, 180),
             block("Pictures", "Credits.Pictures", -100, 170),

@@ -7,7 +7,7 @@ local function call(method, args)
   return { { target = "/UIManager/DialogCanvas/PauseWindow", method = "WindowPause." .. method, args = args or {} } }
 end
 
-local paper = "Card/Paper/"
+local paper = "Card/Content/"
 
 return function()
   return pieces.CardOverShade {
@@ -35,7 +35,7 @@ return function()
       pieces.Picker { name = "Language", caption = "Settings.Language", at = { 0, -185 }, width = 900, context = "Pause", order = 5,
                       left = call("LanguageSelectLeftButton_Click"), right = call("LanguageSelectRightButton_Click") },
       pieces.TextButton { name = "Back", at = { -230, -370 }, size = { 420, 84 }, fontSize = s.body, context = "Pause", order = 7,
-                          onClick = call("CloseWindow", { "Card/Paper/Back" }) },
+                          onClick = call("CloseWindow", { "Card/Content/Back" }) },
       pieces.TextButton { name = "Exit", at = { 230, -370 }, size = { 420, 84 }, fontSize = s.body, context = "Pause", order = 8,
                           onClick = call("MainMenu", { "" }) },
     },

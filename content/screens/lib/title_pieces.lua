@@ -74,17 +74,8 @@ function pieces.Heading(args)
   }
 end
 
--- A thin ornamental rule: a hairline with a small lozenge in its middle.
-function pieces.Rule(args)
-  return Object {
-    name = args.name or "Rule",
-    components = { rect(args, { args.width or 520, 16 }) },
-    children = {
-      Object { name = "Line", components = { RectTransform { SizeDelta = { args.width or 520, 2 } }, Image { Tint = args.tint or c.ink, RaycastTarget = false } } },
-      Object { name = "Lozenge", components = { RectTransform { SizeDelta = { 10, 10 }, Rotation = 45 }, Image { Tint = args.tint or c.ink, RaycastTarget = false } } },
-    },
-  }
-end
+-- A thin ornamental rule: a hairline with a small lozenge in its middle. `width`, `tint`.
+pieces.Rule = theme.Rule
 
 -- The wash behind a control, which shows where the player is (gold) and what is pressed or selected (rust).
 local function washColors()
@@ -203,50 +194,19 @@ function pieces.Picker(args)
   }
 end
 
--- The dark desk with the open book: `left` and `right` are the children of the two pages.
+-- The dark desk with the open book: `left` and `right` are the children of the two pages, in the page's own units.
 function pieces.DeskWithBook(args)
-  local function page(name, x, children)
-    return Object {
-      name = name,
-      components = { RectTransform { SizeDelta = s.page, AnchoredPosition = { x, 0 } }, Image { Tint = c.paper, RaycastTarget = false } },
-      children = children or {},
-    }
-  end
-  return Object {
-    name = args.name or "Desk",
-    components = { fill(), Image { Tint = c.desk } },
-    children = {
-      Object {
-        name = "Book",
-        components = { RectTransform { SizeDelta = s.book }, CanvasGroup {} },
-        children = {
-          Object { name = "Board", components = { fill(-22), Image { Tint = c.leather, RaycastTarget = false } } },
-          Object { name = "Edges", components = { RectTransform { SizeDelta = { s.page[1] * 2 + 16, s.page[2] + 14 }, AnchoredPosition = { 0, -6 } }, Image { Tint = c.pageEdge, RaycastTarget = false } } },
-          page("LeftPage", -s.page[1] / 2, args.left),
-          page("RightPage", s.page[1] / 2, args.right),
-          Object { name = "Gutter", components = { RectTransform { SizeDelta = { 6, s.page[2] } }, Image { Tint = c.inkFaint, RaycastTarget = false } } },
-        },
-      },
-    },
-  }
+  return theme.Desk { name = args.name, children = { theme.Book { left = args.left, right = args.right } } }
 end
 
--- A card of paper over a shade that takes the presses meant for what lies beneath: `size`, `children`.
+-- A card of paper over a shade that takes the presses meant for what lies beneath: `size`, `children` (laid inside
+-- the card's margin, as "Card/Content").
 function pieces.CardOverShade(args)
   return Object {
     name = args.name or "Popup",
     active = args.active,
     components = with({ fill() }, args.component),
-    children = {
-      Object { name = "Shade", components = { fill(), Image { Tint = c.shade } } },
-      Object {
-        name = "Card",
-        components = { rect(args, args.size or { 1000, 640 }), Image { Tint = c.ink } },
-        children = {
-          Object { name = "Paper", components = { fill(3), Image { Tint = c.paper } }, children = args.children or {} },
-        },
-      },
-    },
+    children = { theme.Shade(), theme.Card { size = args.size, at = args.at, children = args.children } },
   }
 end
 

@@ -39,8 +39,8 @@ local function mode(name, y, onCall, order)
   }
 end
 
-local ironMan = "Card/Paper/IronMan/"
-local story = "Card/Paper/StoryMode/"
+local ironMan = "Card/Content/IronMan/"
+local story = "Card/Content/StoryMode/"
 
 return pieces.CardOverShade {
   name = "NameRequestPopup",
@@ -57,19 +57,19 @@ return pieces.CardOverShade {
     ConsequenceGameModeKey = "NameRequest.StoryMode",
     ConditionsToogleOnKey = "NameRequest.StoryModeOn",
     ConditionsToogleOffKey = "NameRequest.StoryModeOff",
-    MainTitleText = "Card/Paper/Title/Text",
-    Subtitle = "Card/Paper/Subtitle",
-    GameModeTitleText = "Card/Paper/ModesTitle",
-    NamePrefixText = "Card/Paper/NamePrefix",
-    NamePostfixText = "Card/Paper/NamePostfix",
+    MainTitleText = "Card/Content/Title/Text",
+    Subtitle = "Card/Content/Subtitle",
+    GameModeTitleText = "Card/Content/ModesTitle",
+    NamePrefixText = "Card/Content/NamePrefix",
+    NamePostfixText = "Card/Content/NamePostfix",
     IronManGameModeTitle = ironMan .. "Title",
     LoadingsToogleOn = ironMan .. "On/Text",
     LoadingsToogleOff = ironMan .. "Off/Text",
     ConsequenceGameModeTitle = story .. "Title",
     ConditionsToogleOn = story .. "On/Text",
     ConditionsToogleOff = story .. "Off/Text",
-    _name = "Card/Paper/Name",
-    _nextButton = "Card/Paper/Next",
+    _name = "Card/Content/Name",
+    _nextButton = "Card/Content/Next",
   },
   children = {
     pieces.Heading { name = "Title", at = { 0, 372 }, width = 840 },

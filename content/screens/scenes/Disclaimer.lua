@@ -25,11 +25,8 @@ local function ornament(name, y)
           parameters = { FadeOut = "trigger" },
           default = "Shown",
           states = {
-            Shown = { clip = { length = 0.1, tracks = { { path = "Rule/Line", component = "Image", field = "Tint.a", keys = { { 0, 1 } } } } } },
-            Gone = { clip = { length = 0.5, tracks = {
-              { path = "Rule/Line", component = "Image", field = "Tint.a", keys = { { 0, 1 }, { 0.5, 0 } } },
-              { path = "Rule/Lozenge", component = "Image", field = "Tint.a", keys = { { 0, 1 }, { 0.5, 0 } } },
-            } } },
+            Shown = { clip = { length = 0.1, tracks = { { path = "Rule", component = "Image", field = "Tint.a", keys = { { 0, 1 } } } } } },
+            Gone = { clip = { length = 0.5, tracks = { { path = "Rule", component = "Image", field = "Tint.a", keys = { { 0, 1 }, { 0.5, 0 } } } } } },
           },
           transitions = { { from = "Shown", to = "Gone", when = { "FadeOut" } } },
         },

@@ -3,7 +3,7 @@
 local pieces = include("screens/lib/title_pieces.lua")
 local c, s = pieces.colors, pieces.sizes
 
-local paper = "Load/Card/Paper/"
+local paper = "Load/Card/Content/"
 local slotsPath = paper .. "Slots/"
 
 local function slot(index, y)

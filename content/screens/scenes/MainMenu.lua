@@ -22,12 +22,13 @@ return {
       _continueButton = buttonsPath .. "Continue",
       _newGameButton = buttonsPath .. "NewGame",
       _logo = "Desk/Book/LeftPage/Logo",
+      _engLogoSprite = "emblem",
+      _ruLogoSprite = "emblem",
     },
     children = {
       pieces.DeskWithBook {
         left = {
-          -- The logo's pictures come with the art; until then the picture stays clear and the title speaks.
-          Object { name = "Logo", components = { pieces.Rect({ at = { 0, 190 } }, { 420, 300 }), Image { Tint = "#00000000", PreserveAspect = true, RaycastTarget = false } } },
+          Object { name = "Logo", components = { pieces.Rect({ at = { 0, 230 } }, { 240, 240 }), Image { Tint = c.ink, PreserveAspect = true, RaycastTarget = false } } },
           pieces.Label { name = "Title", key = "Game.Title", fontSize = 64, fit = true, minFontSize = 40, at = { 0, 40 }, size = { 720, 110 } },
           pieces.Rule { at = { 0, -30 }, width = 460 },
           pieces.Label { name = "Tagline", key = "MainMenu.Tagline", fontSize = 30, at = { 0, -110 }, size = { 680, 100 }, tint = c.inkSoft },

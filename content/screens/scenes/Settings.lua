@@ -7,7 +7,7 @@ local function call(method)
   return { { target = "/SettingsCanvas", method = "SettingsWindow." .. method, args = {} } }
 end
 
-local paper = "Settings/Card/Paper/"
+local paper = "Settings/Card/Content/"
 
 local resolutions = { "960 × 540", "1280 × 720", "1366 × 768", "1600 × 900", "1920 × 1080", "2560 × 1440", "3840 × 2160" }
 

@@ -2,12 +2,12 @@
 local pieces = include("screens/lib/title_pieces.lua")
 local c, s = pieces.colors, pieces.sizes
 
-local page = "Desk/Book/RightPage/"
+local page = "Desk/Book/RightPage/Content/"
 
 local function fade(from, to, length, events)
   return {
     length = length,
-    tracks = { { path = "Desk/Book", component = "CanvasGroup", field = "Alpha", keys = { { 0, from }, { length, to, "OutQuad" } } } },
+    tracks = { { path = "Desk/Book/RightPage/Content", component = "CanvasGroup", field = "Alpha", keys = { { 0, from }, { length, to, "OutQuad" } } } },
     events = events,
   }
 end
@@ -34,10 +34,12 @@ return {
           pieces.Label { name = "Text", key = "LiveTimeline.Text", at = { 0, -60 }, size = { 700, 160 }, fit = true, tint = c.inkSoft },
         },
         right = {
+          Object { name = "Content", components = { pieces.Fill(), CanvasGroup {} }, children = {
           pieces.Label { name = "Name", fontSize = 56, fit = true, minFontSize = 30, markup = true, at = { 0, 40 }, size = { 760, 140 } },
           pieces.Rule { at = { 0, -50 }, width = 460 },
           pieces.TextButton { name = "Continue", key = "LiveTimeline.Continue", at = { 0, -380 }, size = { 420, 84 }, fontSize = s.heading, order = 0,
                               onClick = { { target = "/LiveTimelineCanvas", method = "WindowLiveTimelineController.ContinueButton_Click", args = { page .. "Continue" } } } },
+          } },
         },
       },
     },

@@ -6,6 +6,7 @@
 #include "core/managers/sound_manager.h"
 #include "core/ui/ui_manager.h"
 #include "engine/base/log.h"
+#include "engine/text/label.h"
 #include "engine/content/terms.h"
 #include "engine/world/content_access.h"
 #include "save/save_load_manager.h"
@@ -60,6 +61,8 @@ void MainMenuController::UpdateButtonsStateHandler() {
     if (button == nullptr) return;
     button->SetInteractable(usable);
     if (auto* image = button->GetObject().GetComponent<engine::Image>()) image->Tint = MenuButtonTint(usable);
+    // The words fade with the button, so that on the page one sees at once what cannot be pressed.
+    if (auto* words = button->GetObject().GetComponentInChildren<engine::Label>()) words->Tint.A = usable ? 1.0F : 0.45F;
   };
   show(_continueButton.TryGet(), saves != nullptr && saves->SavesExist());
   show(_newGameButton.TryGet(), saves != nullptr && saves->CanAddSave());

@@ -37,9 +37,9 @@ TEST_F(MainMenuTest, ThreeSavesFillTheSlotsUntilOneIsDeletedInTheLoadWindow) {
 
   ASSERT_TRUE(player->Click(Button("Continue")));
   ASSERT_TRUE(WaitFor("LoadCanvas"));
-  ASSERT_TRUE(player->Click("LoadCanvas/Load/Card/Paper/Slots/Slot2/View/Delete"));
+  ASSERT_TRUE(player->Click("LoadCanvas/Load/Card/Content/Slots/Slot2/View/Delete"));
   ASSERT_TRUE(WaitFor("DeleteSaveSlotConfirmPopup"));
-  ASSERT_TRUE(player->Click(*player->Find("DeleteSaveSlotConfirmPopup")->Find("Card/Paper/Confirm")));
+  ASSERT_TRUE(player->Click(*player->Find("DeleteSaveSlotConfirmPopup")->Find("Card/Content/Confirm")));
   player->Frame();
   ASSERT_TRUE(player->PressKey("Escape"));
   ASSERT_TRUE(WaitForScene("LoadWindow", /*loaded=*/false));
