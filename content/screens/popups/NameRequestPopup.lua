@@ -44,7 +44,7 @@ local story = "Card/Content/StoryMode/"
 
 return pieces.CardOverShade {
   name = "NameRequestPopup",
-  size = { 1000, 900 },
+  size = { 1000, 1000 },
   component = NameRequestWindow {
     MainTitleKey = "NameRequest.Title",
     SubtitleKey = "NameRequest.Subtitle",
@@ -72,13 +72,13 @@ return pieces.CardOverShade {
     _nextButton = "Card/Content/Next",
   },
   children = {
-    pieces.Heading { name = "Title", at = { 0, 372 }, width = 840 },
-    pieces.Label { name = "Subtitle", at = { 0, 290 }, size = { 840, 60 }, fit = true, tint = c.inkSoft },
-    pieces.Label { name = "NamePrefix", at = { 0, 222 }, size = { 840, 50 }, fit = true, align = "MiddleLeft" },
+    pieces.Heading { name = "Title", at = { 0, 410 }, width = 840 },
+    pieces.Label { name = "Subtitle", at = { 0, 330 }, size = { 840, 60 }, fit = true, tint = c.inkSoft },
+    pieces.Label { name = "NamePrefix", at = { 0, 262 }, size = { 640, 50 }, fit = true, align = "MiddleLeft" },
     Object {
       name = "Name",
       components = {
-        RectTransform { SizeDelta = { 840, 84 }, AnchoredPosition = { 0, 150 } },
+        RectTransform { SizeDelta = { 640, 84 }, AnchoredPosition = { 0, 190 } },
         Image { Tint = "#ffffff" },
         TextField { TextLabel = "Typed", Placeholder = "Hint", CharacterLimit = 24,
                     TargetGraphic = ".", Colors = { Normal = "#ffffff00", Highlighted = c.goldSoft, Pressed = c.goldSoft, Selected = c.goldSoft, Disabled = "#ffffff00" },
@@ -91,11 +91,11 @@ return pieces.CardOverShade {
         pieces.Label { name = "Hint", key = "NameRequest.Placeholder", fontSize = 30, align = "MiddleLeft", tint = c.inkFaint, rect = RectTransform { AnchorMin = { 0, 0 }, AnchorMax = { 1, 1 }, SizeDelta = { -48, 0 } } },
       },
     },
-    pieces.Label { name = "NamePostfix", at = { 0, 80 }, size = { 840, 50 }, fit = true, fontSize = s.small, tint = c.inkSoft, align = "MiddleLeft" },
-    pieces.Label { name = "ModesTitle", at = { 0, 10 }, size = { 840, 56 }, fit = true, fontSize = s.heading },
+    pieces.Label { name = "NamePostfix", at = { 0, 122 }, size = { 640, 50 }, fit = true, fontSize = s.small, tint = c.inkSoft, align = "MiddleLeft" },
+    pieces.Label { name = "ModesTitle", at = { 0, 40 }, size = { 840, 56 }, fit = true, fontSize = s.heading },
     -- Only the "on" choice of each mode is bound: it tells the window whether the mode is chosen, once a change.
-    mode("StoryMode", -90, { { target = "/NameRequestPopup", method = "NameRequestWindow.StoryModeSwitch" } }, 1),
-    mode("IronMan", -250, { { target = "/NameRequestPopup", method = "NameRequestWindow.IronManModeSwitch" } }, 3),
-    pieces.TextButton { name = "Next", key = "NameRequest.Next", at = { 0, -370 }, size = { 420, 84 }, order = 5, onClick = call("SetCharacterName") },
+    mode("StoryMode", -70, { { target = "/NameRequestPopup", method = "NameRequestWindow.StoryModeSwitch" } }, 1),
+    mode("IronMan", -230, { { target = "/NameRequestPopup", method = "NameRequestWindow.IronManModeSwitch" } }, 3),
+    pieces.TextButton { name = "Next", key = "NameRequest.Next", at = { 0, -380 }, size = { 420, 84 }, order = 5, onClick = call("SetCharacterName") },
   },
 }
