@@ -97,7 +97,7 @@ return {
                           left = call("WindowModeSelectLeftButton_Click"), right = call("WindowModeRightButton_Click") },
           pieces.Label { name = "ResolutionCaption", key = "Settings.Resolution", align = "MiddleLeft", at = { 400, -150 }, size = { 700, 44 }, fit = true },
           resolutionList(),
-          pieces.TextButton { name = "Back", key = "Settings.Back", at = { 0, -370 }, size = { 420, 84 }, order = 10, onClick = call("BackToMainMenuButton_Click") },
+          pieces.TextButton { name = "Back", key = "Settings.Back", at = { 0, -345 }, size = { 420, 84 }, order = 10, onClick = call("BackToMainMenuButton_Click") },
         },
       },
     },

@@ -275,7 +275,10 @@ void WindowPause::Start() {
   const bool inMenu = active != nullptr && active->Name() == "MainMenu";
   if (engine::Label* exit = ExitButtonText.TryGet()) {
     exit->Text = inMenu ? std::string("Главное меню") : core::Translate(GetWorld(), "BackToMainMenu");
-    if (auto* button = exit->GetObject().GetComponent<engine::Button>()) button->SetInteractable(!inMenu);
+    // The button is the one that holds the text, on its object or the one above it.
+    if (auto* button = exit->GetObject().GetComponentInParent<engine::Button>(/*includeHidden=*/true)) {
+      button->SetInteractable(!inMenu);
+    }
   }
   if (engine::Label* back = BackButtonText.TryGet()) back->Text = core::Translate(GetWorld(), "ContinueGame");
   if (engine::Label* toggle = ConsequencesToggleText.TryGet()) {
