@@ -182,7 +182,8 @@ void SaveSlot::Choose() {
 
 void SaveSlot::Update() {
   Selectable::Update();
-  if (!_selected) return;
+  // A slot that has just lost the selection answers no more, even before its flag catches up at the frame's end.
+  if (!_selected || !IsSelected()) return;
   const platform::TirelPlatformManager* platform = platform::TirelPlatformManager::Instance();
   const engine::InputPlayer* player = platform != nullptr ? platform->InputPlayer() : nullptr;
   if (player == nullptr) return;
