@@ -169,7 +169,7 @@ end
 -- `right` (the calls of the arrows), `width`, and `order` for the first arrow.
 function pieces.Picker(args)
   local width = args.width or 700
-  local function arrow(name, glyph, x, onClick, order)
+  local function arrow(name, picture, x, onClick, order)
     return Object {
       name = name,
       components = with({
@@ -177,7 +177,7 @@ function pieces.Picker(args)
         Image { Tint = "#ffffff" },
         Button { TargetGraphic = ".", Colors = washColors(), OnClick = onClick },
       }, order and navigation { context = args.context, order = order } or nil),
-      children = { pieces.Label { name = "Glyph", text = glyph, fontSize = 40, rect = fill() } },
+      children = { Object { name = "Glyph", components = { RectTransform { SizeDelta = { 40, 40 } }, Image { Source = picture, Tint = c.ink, RaycastTarget = false } } } },
     }
   end
   return Object {
@@ -186,10 +186,10 @@ function pieces.Picker(args)
     children = {
       pieces.Label { name = "Caption", key = args.caption, align = "MiddleLeft", fit = true,
                      rect = RectTransform { AnchorMin = { 0, 1 }, AnchorMax = { 1, 1 }, Pivot = { 0.5, 1 }, SizeDelta = { 0, 44 } } },
-      arrow("Left", "‹", 0, args.left, args.order),
+      arrow("Left", "arrow_left", 0, args.left, args.order),
       pieces.Label { name = args.value or "Value", fontSize = s.body, fit = true,
                      rect = RectTransform { AnchorMin = { 0, 0 }, AnchorMax = { 1, 0 }, Pivot = { 0.5, 0 }, SizeDelta = { -190, 72 } } },
-      arrow("Right", "›", 1, args.right, args.order and args.order + 1),
+      arrow("Right", "arrow_right", 1, args.right, args.order and args.order + 1),
     },
   }
 end

@@ -28,7 +28,8 @@ local function resolutionList()
     children = {
       Object { name = "Line", components = { RectTransform { AnchorMin = { 0, 0 }, AnchorMax = { 1, 0 }, Pivot = { 0.5, 0 }, SizeDelta = { -24, 2 } }, Image { Tint = c.ink, RaycastTarget = false } } },
       pieces.Label { name = "Caption", align = "MiddleLeft", rect = RectTransform { AnchorMin = { 0, 0 }, AnchorMax = { 1, 1 }, SizeDelta = { -80, 0 }, AnchoredPosition = { -16, 0 } } },
-      pieces.Label { name = "Arrow", text = "▾", fontSize = 30, rect = RectTransform { AnchorMin = { 1, 0 }, AnchorMax = { 1, 1 }, Pivot = { 1, 0.5 }, SizeDelta = { 60, 0 } } },
+      Object { name = "Arrow", components = { RectTransform { AnchorMin = { 1, 0.5 }, AnchorMax = { 1, 0.5 }, Pivot = { 1, 0.5 }, SizeDelta = { 36, 36 }, AnchoredPosition = { -16, 0 }, Rotation = -90 },
+                                              Image { Source = "arrow_right", Tint = c.ink, RaycastTarget = false } } },
       Object {
         name = "Template",
         active = false,
