@@ -26,7 +26,8 @@ return {
         },
         right = {
           content {
-            pieces.Label { name = "Text", key = "Intro.RightPage", align = "TopJustified", fit = true, minFontSize = 22, at = { 0, 60 }, size = { 700, 700 } },
+            pieces.theme.PictureFrame { picture = "weir_dawn", at = { 0, 210 }, size = { 700, 420 } },
+            pieces.Label { name = "Text", key = "Intro.RightPage", align = "TopJustified", fit = true, minFontSize = 22, at = { 0, -160 }, size = { 700, 260 } },
             pieces.TextButton { name = "GoOn", key = "Intro.GoOn", at = { 0, -380 }, size = { 420, 84 }, fontSize = s.heading, order = 0,
                                 onClick = { { target = "/IntroCanvas", method = "IntroSceneController.NextSceneButton_Click", args = { book .. "RightPage/Content/GoOn" } } } },
           },

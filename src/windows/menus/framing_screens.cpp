@@ -70,7 +70,8 @@ void Disclaimer::ClickOnScreen() {
   if (IsLastPage(index, static_cast<int>(Keys.size()))) {
     for (const auto& ornament : {TopDelimeter, BotDelimeter}) {
       engine::Object* object = ornament.TryGet();
-      if (auto* fade = object != nullptr ? object->GetComponent<engine::Animator>() : nullptr) fade->SetTrigger("FadeOut");
+      if (auto* fade = object != nullptr ? object->GetComponent<engine::Animator>() : nullptr)
+        fade->SetTrigger("FadeOut");
     }
   }
   StopAllRoutines();
@@ -83,7 +84,8 @@ void Disclaimer::ChangeText() {
     NextScene();
     return;
   }
-  if (engine::Label* text = Text.TryGet()) text->Text = core::Translate(GetWorld(), Keys[static_cast<std::size_t>(index)]);
+  if (engine::Label* text = Text.TryGet())
+    text->Text = core::Translate(GetWorld(), Keys[static_cast<std::size_t>(index)]);
   if (engine::Animator* animator = OwnAnimator()) {
     // A tap while the page was going asks for nothing more: the new page stays its full time.
     animator->ResetTrigger("Hide");
@@ -98,7 +100,7 @@ void Disclaimer::NextScene() {
   MarkShownAndHandOver();
 }
 
-void Disclaimer::PlaySceneSfx() { PlaySingle(_sceneSfx); }
+void Disclaimer::PlaySceneSfx() const { PlaySingle(_sceneSfx); }
 
 // ---- IntroSceneController
 
@@ -118,9 +120,10 @@ void IntroSceneController::NextSceneButton_Click(engine::Button& button) {
   StartRoutine(FadeOut());
 }
 
-engine::Routine IntroSceneController::FadeOut() {
+engine::Routine IntroSceneController::FadeOut() const {
   if (core::GameManager* game = core::GameManager::Instance()) {
-    const auto found = std::ranges::find(game->ShowedScenesList(), game->OpenedSceneName(), &core::ShowedScenes::SceneName);
+    const auto found =
+        std::ranges::find(game->ShowedScenesList(), game->OpenedSceneName(), &core::ShowedScenes::SceneName);
     if (found != game->ShowedScenesList().end()) found->IsShowed = true;
   }
   while (LeftPage.TryGet() != nullptr && LeftPage->Alpha > 0) {
@@ -157,10 +160,9 @@ void WindowLiveTimelineController::Start() {
   engine::World& world = GetWorld();
   if (engine::Label* name = Name.TryGet()) {
     // The typed name is shown as it stands, never read as markup.
-    name->Text = engine::EscapeMarkup(FullHeroName(hero != nullptr ? hero->HeroName() : std::string(),
-                                                   story != nullptr && story->GetNobleSwordStatus(),
-                                                   core::Translate(world, "SwordNobleEl"),
-                                                   core::Translate(world, "Surname")));
+    name->Text = engine::EscapeMarkup(FullHeroName(
+        hero != nullptr ? hero->HeroName() : std::string(), story != nullptr && story->GetNobleSwordStatus(),
+        core::Translate(world, "SwordNobleEl"), core::Translate(world, "Surname")));
   }
 }
 
@@ -251,7 +253,7 @@ void GameOverWindow::Start() { Invoke("CreditsStarter", 1); }
 
 void GameOverWindow::CreditsStarter() { StartRoutine(Roll()); }
 
-engine::Routine GameOverWindow::Roll() {
+engine::Routine GameOverWindow::Roll() const {
   for (;;) {
     if (engine::RectTransform* text = Text.TryGet()) text->AnchoredPosition.Y += 1;
     co_await engine::Seconds(0.01);

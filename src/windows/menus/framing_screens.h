@@ -15,6 +15,8 @@
 
 namespace windows {
 
+// NOLINTBEGIN(readability-identifier-naming): the names that scene data gives these fields and operations
+
 // The pages before the story proper. Each stays its time or until the player taps; the page's hide animation brings
 // the next in, and the hide of the last hands the story on to its flow.
 class Disclaimer final : public engine::Component {
@@ -32,7 +34,7 @@ class Disclaimer final : public engine::Component {
   void ClickOnScreen();
   void ChangeText();
   void NextScene();
-  void PlaySceneSfx();
+  void PlaySceneSfx() const;
   // Counts the seconds down frame by frame, then turns the page as a tap would.
   engine::Routine StartTimer(float t);
 
@@ -61,7 +63,7 @@ class IntroSceneController final : public engine::Component {
   void OnDeselect();
 
  private:
-  engine::Routine FadeOut();
+  engine::Routine FadeOut() const;
   void NextSceneAt(const std::string& path) { NextSceneButton_Click(PressedButton(*this, path)); }
 };
 
@@ -140,7 +142,9 @@ class GameOverWindow final : public engine::Component {
   void Start() override;
 
  private:
-  engine::Routine Roll();
+  engine::Routine Roll() const;
 };
+
+// NOLINTEND(readability-identifier-naming)
 
 }  // namespace windows

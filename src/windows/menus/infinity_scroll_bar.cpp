@@ -19,7 +19,7 @@ void InfinityScrollBar::Describe(engine::TypeBuilder<InfinityScrollBar>& type) {
       .Method("SetData", &Self::SetData);
 }
 
-void InfinityScrollBar::Place(windows::SaveSlot& view, int row) {
+void InfinityScrollBar::Place(windows::SaveSlot& view, int row) const {
   engine::RectTransform* rect = view.GetObject().GetComponent<engine::RectTransform>();
   if (rect != nullptr) rect->AnchoredPosition.Y = -static_cast<float>(Top + Spacing * row + ItemHeight * row);
   ItemShowed.Invoke(row, &view);
@@ -40,7 +40,8 @@ void InfinityScrollBar::SetData(int count) {
     const bool active = static_cast<int>(i) < count;
     view->GetObject().SetActive(active);
     if (!active) continue;
-    if (auto* rect = view->GetObject().GetComponent<engine::RectTransform>()) rect->AnchoredPosition.Y = static_cast<float>(-y);
+    if (auto* rect = view->GetObject().GetComponent<engine::RectTransform>())
+      rect->AnchoredPosition.Y = static_cast<float>(-y);
     y += Spacing + ItemHeight;
     ItemShowed.Invoke(static_cast<int>(i), view);
   }
@@ -84,15 +85,15 @@ void InfinityScrollBar_Controller::BuildSaveSlots() {
   InfinityScrollBar* list = _popup.TryGet();
   if (list == nullptr) return;
   save::SaveLoadManager* saves = save::SaveLoadManager::Instance();
-  std::vector<save::SaveMetaData> summaries = saves != nullptr ? saves->LoadMetaSaves() : std::vector<save::SaveMetaData>{};
+  std::vector<save::SaveMetaData> summaries =
+      saves != nullptr ? saves->LoadMetaSaves() : std::vector<save::SaveMetaData>{};
   // A rebuilt list shows the summaries just read: the handler of the last build goes with it.
-  _showing = list->ItemShowed.AddListener(
-      [summaries](const int& index, const engine::Handle<windows::SaveSlot>& view) {
-        windows::SaveSlot* shown = view.TryGet();
-        if (shown != nullptr && index >= 0 && index < static_cast<int>(summaries.size())) {
-          shown->SetData(summaries[static_cast<std::size_t>(index)], index);
-        }
-      });
+  _showing = list->ItemShowed.AddListener([summaries](const int& index, const engine::Handle<windows::SaveSlot>& view) {
+    windows::SaveSlot* shown = view.TryGet();
+    if (shown != nullptr && index >= 0 && index < static_cast<int>(summaries.size())) {
+      shown->SetData(summaries[static_cast<std::size_t>(index)], index);
+    }
+  });
   list->SetData(static_cast<int>(summaries.size()));
 }
 
@@ -100,7 +101,7 @@ void InfinityScrollBar_Item::Describe(engine::TypeBuilder<InfinityScrollBar_Item
   type.Field("_nameText", &InfinityScrollBar_Item::_nameText).Method("SetData", &InfinityScrollBar_Item::SetData);
 }
 
-void InfinityScrollBar_Item::SetData(const std::string& friendName) {
+void InfinityScrollBar_Item::SetData(const std::string& friendName) const {
   if (engine::Label* name = _nameText.TryGet()) name->Text = friendName;
 }
 

@@ -11,6 +11,8 @@
 
 namespace windows {
 
+// NOLINTBEGIN(readability-identifier-naming): the names that scene data gives these fields and operations
+
 // A scrolled list of many rows drawn with a few views: as the content scrolls, the view that has just left one end
 // is moved to the other and given the row that comes into sight there. One view moves per frame.
 class InfinityScrollBar final : public engine::Component {
@@ -33,7 +35,7 @@ class InfinityScrollBar final : public engine::Component {
   void Update() override;
 
  private:
-  void Place(windows::SaveSlot& view, int row);
+  void Place(windows::SaveSlot& view, int row) const;
 
   int _count = 0;
   int _oldInd = -1;
@@ -60,7 +62,9 @@ class InfinityScrollBar_Item final : public engine::Component {
   engine::Handle<engine::Label> _nameText;
 
   static void Describe(engine::TypeBuilder<InfinityScrollBar_Item>& type);
-  void SetData(const std::string& friendName);
+  void SetData(const std::string& friendName) const;
 };
+
+// NOLINTEND(readability-identifier-naming)
 
 }  // namespace windows

@@ -5,8 +5,8 @@
 #include "core/managers/game_manager.h"
 #include "core/managers/game_services.h"
 #include "core/ui/ui_manager.h"
-#include "engine/input/input_player.h"
 #include "engine/input/input_events.h"
+#include "engine/input/input_player.h"
 #include "engine/text/markup.h"
 #include "platform/tirel_platform_manager.h"
 #include "save/save_load_manager.h"
@@ -117,9 +117,9 @@ void SaveSlot::SetData(const save::SaveMetaData& saveLoad, int slotId) {
   const std::string chapterName = chapter != chapters.end() ? core::Translate(world, chapter->second) : std::string();
   // The hero's name is shown as it was typed, never read as markup; the texts around it are the game's own.
   if (engine::Label* name = SaveName.TryGet()) {
-    name->Text = SlotDescription(engine::EscapeMarkup(saveLoad.HeroName), chapterName,
-                                 core::Translate(world, "YearUpper"), saveLoad.Year,
-                                 core::Translate(world, saveLoad.LastOpenScene + "_Title"));
+    name->Text =
+        SlotDescription(engine::EscapeMarkup(saveLoad.HeroName), chapterName, core::Translate(world, "YearUpper"),
+                        saveLoad.Year, core::Translate(world, saveLoad.LastOpenScene + "_Title"));
   }
   if (engine::Label* date = Date.TryGet()) date->Text = engine::EscapeMarkup(saveLoad.Date);
 }
@@ -175,7 +175,7 @@ void SaveSlot::OnPointerClick(const engine::PointerEvent& event) {
   Choose();
 }
 
-void SaveSlot::Choose() {
+void SaveSlot::Choose() const {
   PlaySingle(_pointerClickSFX);
   if (save::SaveLoadManager* saves = save::SaveLoadManager::Instance()) saves->LoadGame(SlotId);
 }
@@ -191,8 +191,9 @@ void SaveSlot::Update() {
   if (player->GetButtonDown("UISubmit")) Choose();
 }
 
-void SaveSlot::DeleteSaveSlot() {
-  if (core::UIManager* ui = core::UIManager::Initiate()) ui->ShowSaveDeleteConfirmPopup(SlotId, MainGameObject.TryGet());
+void SaveSlot::DeleteSaveSlot() const {
+  if (core::UIManager* ui = core::UIManager::Initiate())
+    ui->ShowSaveDeleteConfirmPopup(SlotId, MainGameObject.TryGet());
 }
 
 // ---- DeletePopupConfirmation
@@ -224,9 +225,9 @@ void DeletePopupConfirmation::ConfigurePopup(int slotId, engine::Object* saveSlo
   _currentSaveSlot = saveSlot;
   engine::World& world = GetWorld();
   const std::pair<engine::Label*, const std::string*> texts[] = {{_title.TryGet(), &_titleKey},
-                                                                {_description.TryGet(), &_descriptionKey},
-                                                                {_confirmButtonText.TryGet(), &_confirmButtonKey},
-                                                                {_cancelButtonText.TryGet(), &_cancelButtonKey}};
+                                                                 {_description.TryGet(), &_descriptionKey},
+                                                                 {_confirmButtonText.TryGet(), &_confirmButtonKey},
+                                                                 {_cancelButtonText.TryGet(), &_cancelButtonKey}};
   for (const auto& [label, key] : texts) {
     if (label != nullptr) label->Text = core::Translate(world, *key);
   }

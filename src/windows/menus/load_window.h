@@ -15,6 +15,8 @@
 
 namespace windows {
 
+// NOLINTBEGIN(readability-identifier-naming): the names that scene data gives these fields and operations
+
 // The list of saved games over the main menu: one slot per save, newest first, in the order the save manager keeps
 // them, so that a row's position is the save's position there. Choosing a row restores its save and hands over to
 // the loading screen; Back or Escape returns to the menu, which works out its buttons again. The slot objects of
@@ -62,7 +64,7 @@ class SaveSlot final : public engine::Selectable, public engine::IPointerClickHa
   static void Describe(engine::TypeBuilder<SaveSlot>& type);
 
   void SetData(const save::SaveMetaData& saveLoad, int slotId);
-  void DeleteSaveSlot();
+  void DeleteSaveSlot() const;
   // Sets whether the slot answers submit and the advanced action, at the end of the frame, so that the press that
   // brought the selection here does not choose it too.
   engine::Routine SwitchSelected(bool value);
@@ -80,7 +82,7 @@ class SaveSlot final : public engine::Selectable, public engine::IPointerClickHa
   void Update() override;
 
  private:
-  void Choose();
+  void Choose() const;
   void ShowHighlight(bool shown);
 
   engine::Handle<engine::Animator> _animator;
@@ -134,5 +136,7 @@ class LoadSlot final : public engine::Component {
  protected:
   void Start() override;
 };
+
+// NOLINTEND(readability-identifier-naming)
 
 }  // namespace windows

@@ -6,8 +6,8 @@
 #include "core/managers/sound_manager.h"
 #include "core/ui/ui_manager.h"
 #include "engine/base/log.h"
-#include "engine/text/label.h"
 #include "engine/content/terms.h"
+#include "engine/text/label.h"
 #include "engine/world/content_access.h"
 #include "save/save_load_manager.h"
 #include "windows/menus/menu_events.h"
@@ -37,7 +37,9 @@ void MainMenuController::Describe(engine::TypeBuilder<MainMenuController>& type)
       .Method("ChangeLanguageEventHandler", &Self::ChangeLanguageEventHandler);
 }
 
-void MainMenuController::OnCreate() { Listen(core::kChangeLanguageEvent, [this] { ChangeLanguageEventHandler(); }); }
+void MainMenuController::OnCreate() {
+  Listen(core::kChangeLanguageEvent, [this] { ChangeLanguageEventHandler(); });
+}
 
 void MainMenuController::Start() {
   if (const engine::Terms* terms = engine::ContentAccess::Of(GetWorld()).Texts) {
@@ -55,14 +57,15 @@ void MainMenuController::Start() {
   if (core::SoundManager* sound = core::SoundManager::Instance()) sound->PlayMainTheme();
 }
 
-void MainMenuController::UpdateButtonsStateHandler() {
+void MainMenuController::UpdateButtonsStateHandler() const {
   save::SaveLoadManager* saves = save::SaveLoadManager::Instance();
   const auto show = [](engine::Button* button, bool usable) {
     if (button == nullptr) return;
     button->SetInteractable(usable);
     if (auto* image = button->GetObject().GetComponent<engine::Image>()) image->Tint = MenuButtonTint(usable);
     // The words fade with the button, so that on the page one sees at once what cannot be pressed.
-    if (auto* words = button->GetObject().GetComponentInChildren<engine::Label>()) words->Tint.A = usable ? 1.0F : 0.45F;
+    if (auto* words = button->GetObject().GetComponentInChildren<engine::Label>())
+      words->Tint.A = usable ? 1.0F : 0.45F;
   };
   show(_continueButton.TryGet(), saves != nullptr && saves->SavesExist());
   show(_newGameButton.TryGet(), saves != nullptr && saves->CanAddSave());
@@ -110,8 +113,8 @@ void MainMenuController::ExitButton_Click(engine::Button& button) {
   button.SetInteractable(false);
 }
 
-void MainMenuController::PlayLogoSfx() { PlaySingle(_logoSfx); }
-void MainMenuController::PlayButtonsSfx() { PlaySceneSfx(_buttonsSfx); }
+void MainMenuController::PlayLogoSfx() const { PlaySingle(_logoSfx); }
+void MainMenuController::PlayButtonsSfx() const { PlaySceneSfx(_buttonsSfx); }
 
 void MainMenuController::ResetGameModes() {
   if (core::GameManager* game = core::GameManager::Instance()) game->ResetGameModeSettings();

@@ -11,6 +11,8 @@
 
 namespace windows {
 
+// NOLINTBEGIN(readability-identifier-naming): the names that scene data gives these fields and operations
+
 // The title screen's controller. Showing the menu returns the game to its title state; the menu then lets the
 // player continue only while there are saves and begin only while a slot is free, shows the logo of the language,
 // and opens the other title screens over itself. The buttons and their texts are the scene's; each binding passes
@@ -33,10 +35,10 @@ class MainMenuController final : public engine::Component {
   void OpenSettingsWindow();
   void CreditsButton_Click(engine::Button& button);
   void ExitButton_Click(engine::Button& button);
-  void PlayLogoSfx();
-  void PlayButtonsSfx();
+  void PlayLogoSfx() const;
+  void PlayButtonsSfx() const;
   void ResetGameModes();
-  void UpdateButtonsStateHandler();
+  void UpdateButtonsStateHandler() const;
   void ChangeLanguageEventHandler();
   // Takes the button out of play for a second of game time, whatever the menu decided for it before.
   engine::Routine BlockNewGameButton(engine::Handle<engine::Button> button);
@@ -54,5 +56,7 @@ class MainMenuController final : public engine::Component {
   void CreditsAt(const std::string& path) { CreditsButton_Click(PressedButton(*this, path)); }
   void ExitAt(const std::string& path) { ExitButton_Click(PressedButton(*this, path)); }
 };
+
+// NOLINTEND(readability-identifier-naming)
 
 }  // namespace windows

@@ -7,7 +7,9 @@
 
 namespace windows {
 
-engine::Color MenuButtonTint(bool usable) { return usable ? engine::Color{1, 1, 1, 1} : engine::Color{0.5F, 0.5F, 0.5F, 1}; }
+engine::Color MenuButtonTint(bool usable) {
+  return usable ? engine::Color{1, 1, 1, 1} : engine::Color{0.5F, 0.5F, 0.5F, 1};
+}
 
 bool UsesRussianLogo(core::Languages language) { return language == core::Languages::Rus; }
 

@@ -114,11 +114,10 @@ void NameRequestWindow::ResizeNameText() {
   const engine::RectTransform* rect = _textRect.TryGet();
   if (text == nullptr || rect == nullptr) return;
   const float before = text->FontSize;
-  const std::optional<int> fitting =
-      FittingFontSize(_maxFontSize, _minFontSize, rect->Size().X, [text](int size) {
-        text->FontSize = static_cast<float>(size);
-        return text->PreferredSize(0);
-      });
+  const std::optional<int> fitting = FittingFontSize(_maxFontSize, _minFontSize, rect->Size().X, [text](int size) {
+    text->FontSize = static_cast<float>(size);
+    return text->PreferredSize(0);
+  });
   text->FontSize = fitting ? static_cast<float>(*fitting) : before;
 }
 

@@ -12,6 +12,8 @@
 
 namespace windows {
 
+// NOLINTBEGIN(readability-identifier-naming): the names that scene data gives these fields and operations
+
 // The window that begins a new game. The player types the hero's name, which keeps only the characters the title's
 // font can draw and shrinks to fit its field, and chooses story mode and iron-man mode; Next makes a new slot with
 // them, sets the game running and hands over to the story's flow. The name is plain text throughout: whatever is
@@ -80,5 +82,7 @@ class NameRequestWindow final : public engine::Component {
   engine::Handle<engine::Label> _textComponent;
   engine::Handle<engine::RectTransform> _textRect;
 };
+
+// NOLINTEND(readability-identifier-naming)
 
 }  // namespace windows

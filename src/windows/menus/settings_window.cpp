@@ -100,7 +100,8 @@ void SettingsWindow::Start() {
     if (engine::Slider* sound = Sound.TryGet()) sound->SetValueWithoutNotify(settings.SoundVolume);
     if (engine::Slider* music = Music.TryGet()) music->SetValueWithoutNotify(settings.MusicVolume);
   }
-  if (engine::Toggle* toggle = PictureAnimation.TryGet()) toggle->SetIsOnWithoutNotify(settings.UseScenePictureAnimations);
+  if (engine::Toggle* toggle = PictureAnimation.TryGet())
+    toggle->SetIsOnWithoutNotify(settings.UseScenePictureAnimations);
   if (engine::Toggle* toggle = Subtitles.TryGet()) toggle->SetIsOnWithoutNotify(settings.ShowSubtitlesInCutscenes);
   if (engine::Toggle* toggle = VSync.TryGet()) toggle->SetIsOnWithoutNotify(settings.VSync == 1);
   _gameLanguages = AllLanguages();
@@ -151,7 +152,7 @@ void SettingsWindow::StepWindowMode(int step) {
   }
 }
 
-void SettingsWindow::ShowResolutionsFor(core::WindowMode mode) {
+void SettingsWindow::ShowResolutionsFor(core::WindowMode mode) const {
   engine::Dropdown* list = Resolutions.TryGet();
   if (list == nullptr) return;
   const bool windowed = mode == core::WindowMode::MODE_WINDOW;
@@ -159,7 +160,7 @@ void SettingsWindow::ShowResolutionsFor(core::WindowMode mode) {
   SetCaptionTint(*list, windowed);
 }
 
-void SettingsWindow::ResolutionDropdownValue_Changed() {
+void SettingsWindow::ResolutionDropdownValue_Changed() const {
   engine::Dropdown* list = Resolutions.TryGet();
   if (list == nullptr || !list->IsInteractable()) return;
   Game().SetGameResolution(static_cast<core::ScreenResolutions>(ResolutionEntry(list->Value)),
@@ -187,17 +188,18 @@ void SettingsWindow::OnSoundVolumeChanged() {
   PlaySliderSfx();
 }
 
-void SettingsWindow::OnToggleChanged() {
-  if (const engine::Toggle* toggle = PictureAnimation.TryGet()) Game().GameSettings.UseScenePictureAnimations = toggle->IsOn;
+void SettingsWindow::OnToggleChanged() const {
+  if (const engine::Toggle* toggle = PictureAnimation.TryGet())
+    Game().GameSettings.UseScenePictureAnimations = toggle->IsOn;
   PlaySingle(_toggleClickSFX);
 }
 
-void SettingsWindow::OnVSyncToggleChanged() {
+void SettingsWindow::OnVSyncToggleChanged() const {
   if (const engine::Toggle* toggle = VSync.TryGet()) Game().TurnOnVSync(toggle->IsOn);
   PlaySingle(_toggleClickSFX);
 }
 
-void SettingsWindow::OnSubtitlesToggleChanged() {
+void SettingsWindow::OnSubtitlesToggleChanged() const {
   if (const engine::Toggle* toggle = Subtitles.TryGet()) Game().TurnSubtitles(toggle->IsOn);
   PlaySingle(_toggleClickSFX);
 }
@@ -326,13 +328,14 @@ void WindowPause::OnSoundVolumeChanged() {
   PlaySliderChangeSfx();
 }
 
-void WindowPause::OnToggleChanged() {
+void WindowPause::OnToggleChanged() const {
   if (const engine::Toggle* toggle = NarrativeMode.TryGet()) Game().StoryMode = toggle->IsOn;
   PlaySingle(_toggleClickSFX);
 }
 
-void WindowPause::OnSubtitlesChanged() {
-  if (const engine::Toggle* toggle = ShowSubtitles.TryGet()) Game().GameSettings.ShowSubtitlesInCutscenes = toggle->IsOn;
+void WindowPause::OnSubtitlesChanged() const {
+  if (const engine::Toggle* toggle = ShowSubtitles.TryGet())
+    Game().GameSettings.ShowSubtitlesInCutscenes = toggle->IsOn;
   PlaySingle(_toggleClickSFX);
 }
 

@@ -14,6 +14,8 @@
 
 namespace windows {
 
+// NOLINTBEGIN(readability-identifier-naming): the names that scene data gives these fields and operations
+
 // The translated name of a language or a screen mode, whose member's name is its term.
 std::string LanguageTitle(engine::World& world, core::Languages language);
 std::string WindowModeTitle(engine::World& world, core::WindowMode mode);
@@ -43,12 +45,12 @@ class SettingsWindow final : public engine::Component {
   void LanguageSelectRightButton_Click() { StepLanguage(1); }
   void WindowModeSelectLeftButton_Click() { StepWindowMode(-1); }
   void WindowModeRightButton_Click() { StepWindowMode(1); }
-  void ResolutionDropdownValue_Changed();
+  void ResolutionDropdownValue_Changed() const;
   void OnMusicVolumeChanged();
   void OnSoundVolumeChanged();
-  void OnToggleChanged();
-  void OnVSyncToggleChanged();
-  void OnSubtitlesToggleChanged();
+  void OnToggleChanged() const;
+  void OnVSyncToggleChanged() const;
+  void OnSubtitlesToggleChanged() const;
   void BackToMainMenuButton_Click();
   void Unload();
 
@@ -62,7 +64,7 @@ class SettingsWindow final : public engine::Component {
  private:
   void StepLanguage(int step);
   void StepWindowMode(int step);
-  void ShowResolutionsFor(core::WindowMode mode);
+  void ShowResolutionsFor(core::WindowMode mode) const;
   void PlaySliderSfx();
 
   int _currentLanguageIndex = 0;
@@ -101,8 +103,8 @@ class WindowPause final : public engine::Component {
   void OnMusicVolumeChanged();
   void OnSoundVolumeChanged();
   void PlaySliderChangeSfx();
-  void OnToggleChanged();
-  void OnSubtitlesChanged();
+  void OnToggleChanged() const;
+  void OnSubtitlesChanged() const;
   void OnPictureAnimationChanged();
   void SaveGame();
   void LoadGame();
@@ -127,5 +129,7 @@ class WindowPause final : public engine::Component {
   std::vector<core::Languages> _gameLanguages;
   SliderSoundGate _sliderSfxPlayRate;
 };
+
+// NOLINTEND(readability-identifier-naming)
 
 }  // namespace windows

@@ -25,9 +25,7 @@ class FramingScreensTest : public MenuTest {
     TakeClicks();
   }
   bool Shown() const { return core::GameManager::Instance()->ShowedScenesList().front().IsShowed; }
-  std::string Page() const {
-    return game->World().FindComponent<Disclaimer>()->Text->Text;
-  }
+  std::string Page() const { return game->World().FindComponent<Disclaimer>()->Text->Text; }
 };
 
 TEST_F(FramingScreensTest, TheDisclaimerTurnsEachPageAfterTenSecondsAndHandsOverOnceAfterTheLast) {

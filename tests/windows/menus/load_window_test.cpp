@@ -37,7 +37,9 @@ class LoadWindowTest : public MenuTest {
     }
     return heroes;
   }
-  engine::Object& Slot(std::string_view slot) const { return *player->Find(std::string(kSlots) + std::string(slot) + "/View"); }
+  engine::Object& Slot(std::string_view slot) const {
+    return *player->Find(std::string(kSlots) + std::string(slot) + "/View");
+  }
   engine::Object& PopupButton(std::string_view button) const {
     return *player->Find("DeleteSaveSlotConfirmPopup")->Find(std::string("Card/Content/") + std::string(button));
   }
@@ -112,7 +114,8 @@ TEST_F(LoadWindowTest, KeysChooseASlotOnlyOnceTheSelectionHasSettledOnIt) {
   ASSERT_TRUE(player->PressKey("Delete"));
   ASSERT_TRUE(WaitFor("DeleteSaveSlotConfirmPopup", 10)) << "the advanced action asks to delete";
   ASSERT_TRUE(player->Click(PopupButton("Cancel")));
-  ASSERT_TRUE(player->WaitUntil([this] { return player->Find("DeleteSaveSlotConfirmPopup") == nullptr; }, 10, "the popup's going"));
+  ASSERT_TRUE(player->WaitUntil([this] { return player->Find("DeleteSaveSlotConfirmPopup") == nullptr; }, 10,
+                                "the popup's going"));
   EXPECT_EQ(save::SaveLoadManager::Instance()->GetCurrentSavesCount(), 2);
 }
 

@@ -68,7 +68,7 @@ TEST_F(MainMenuTest, TheLogoIsRussianOnlyInRussianAndFollowsALanguageChange) {
   const struct {
     core::Languages Language;
     const char* Logo;
-  } cases[] = {{core::Languages::Rus, "corner"}, {core::Languages::Ko, "emblem"}, {core::Languages::Pt_Br, "emblem"},
+  } cases[] = {{core::Languages::Rus, "corner"}, {core::Languages::Ko, "emblem"},   {core::Languages::Pt_Br, "emblem"},
                {core::Languages::Jap, "emblem"}, {core::Languages::Chin, "emblem"}, {core::Languages::Rus, "corner"},
                {core::Languages::Eng, "emblem"}};
   for (const auto& [language, expected] : cases) {

@@ -16,13 +16,12 @@ MenuTest::MenuTest() {
         return "it is not interactable";
       });
   clock.SetDate(std::chrono::sys_days{std::chrono::year{2026} / 12 / 1} + std::chrono::hours{12});
-  game = std::make_unique<app::Game>(
-      app::GameOptions{.Content = testing_support::SourceFolder() / "content",
-                       .Pictures = testing_support::BuildFolder() / "pictures",
-                       .Store = folder.Path() / "prefs.sqlite",
-                       .Host = {.Width = 1280, .Height = 720, .Headless = true},
-                       .SharedStorage = folder.Path() / "shared"},
-      clock);
+  game = std::make_unique<app::Game>(app::GameOptions{.Content = testing_support::SourceFolder() / "content",
+                                                      .Pictures = testing_support::BuildFolder() / "pictures",
+                                                      .Store = folder.Path() / "prefs.sqlite",
+                                                      .Host = {.Width = 1280, .Height = 720, .Headless = true},
+                                                      .SharedStorage = folder.Path() / "shared"},
+                                     clock);
   player = std::make_unique<testing_support::Player>(game->World(), game->Host(), clock);
   game->Begin();
 }
@@ -38,7 +37,8 @@ void MenuTest::ReachMainMenu() {
       [this] {
         const core::GameManager* manager = core::GameManager::Instance();
         return manager != nullptr && game->World().ActiveScene() != nullptr &&
-               game->World().ActiveScene()->Name() == "MainMenu" && game->World().FindScene("GamePreparationScene") == nullptr;
+               game->World().ActiveScene()->Name() == "MainMenu" &&
+               game->World().FindScene("GamePreparationScene") == nullptr;
       },
       3000, "the main menu"));
   player->Frame(2);

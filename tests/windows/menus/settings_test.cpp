@@ -93,8 +93,10 @@ TEST_F(SettingsTest, ThePauseWindowStoresWhatChangedHoweverItIsClosed) {
   int blocked = 0;
   int unlocked = 0;
   engine::Messenger& messenger = game->World().GetMessenger();
-  engine::Connection block = messenger.Listen(narrative::kBlockTextPanelEvent, std::function<void()>([&] { ++blocked; }));
-  engine::Connection unlock = messenger.Listen(narrative::kUnlockTextPanelEvent, std::function<void()>([&] { ++unlocked; }));
+  engine::Connection block =
+      messenger.Listen(narrative::kBlockTextPanelEvent, std::function<void()>([&] { ++blocked; }));
+  engine::Connection unlock =
+      messenger.Listen(narrative::kUnlockTextPanelEvent, std::function<void()>([&] { ++unlocked; }));
   for (const char* close : {"Escape", "Back"}) {
     SCOPED_TRACE(close);
     ASSERT_TRUE(player->PressKey("Escape"));
@@ -108,7 +110,7 @@ TEST_F(SettingsTest, ThePauseWindowStoresWhatChangedHoweverItIsClosed) {
     } else {
       ASSERT_TRUE(player->Click(Pause("Back")));
     }
-  EXPECT_FALSE(player->Find("PauseWindow")->IsActiveSelf());
+    EXPECT_FALSE(player->Find("PauseWindow")->IsActiveSelf());
     EXPECT_THAT(StoredSettings(), HasSubstr(fmt::format("\"UseScenePictureAnimations\":{}", !before)));
   }
   EXPECT_EQ(blocked, 2);
