@@ -43,6 +43,7 @@
 #include "input/gamepad_disconnected.h"
 #include "input/input_modes.h"
 #include "input/tirel_input_manager.h"
+#include "platform/ads_manager.h"
 #include "platform/platform_managers.h"
 #include "platform/pquorv.h"
 #include "platform/pquorv_behaviour.h"
@@ -50,8 +51,15 @@
 #include "platform/pquorv_service.h"
 #include "save/choice_log.h"
 #include "save/save_load_manager.h"
+#include "ui/holders.h"
+#include "ui/hud.h"
+#include "ui/labels.h"
+#include "ui/layout_widgets.h"
+#include "ui/notifications.h"
+#include "ui/page_effect.h"
 #include "ui/popups/confirmation_popups.h"
 #include "ui/popups/popup_triggers.h"
+#include "ui/tooltip_views.h"
 #include "windows/loading/game_loading_screen_behaviour.h"
 #include "windows/menus/framing_screens.h"
 #include "windows/menus/infinity_scroll_bar.h"
@@ -126,6 +134,7 @@ void RegisterComponents() {
   ComponentTypes::Register<platform::Achievements>();
   ComponentTypes::Register<platform::AchievementsBlocker>();
   ComponentTypes::Register<platform::XboxAccountPickerHelper>();
+  ComponentTypes::Register<platform::AdsManager>();
 
   // Popups that ask one question, and the triggers that scene content places to show popups.
   ComponentTypes::Register<ui::ConfirmationPopupController>();
@@ -155,6 +164,55 @@ void RegisterComponents() {
   ComponentTypes::Register<core::ObjectiveInitializer>();
   ComponentTypes::Register<core::SceneConditionsCollector>();
   ComponentTypes::Register<core::FinalsScenesConditionsHelper>();
+
+  // The interface's own pieces: tooltip sources and simple views, the HUD, widgets, labels and holders.
+  ComponentTypes::Register<ui::HoverNotification>();
+  ComponentTypes::Register<ui::Notification>();
+  ComponentTypes::Register<ui::Registration>();
+  ComponentTypes::Register<ui::SimpleTooltip>();
+  ComponentTypes::Register<ui::MainMenuTooltipController>();
+  ComponentTypes::Register<ui::TooltipWithTitleComponent>();
+  ComponentTypes::Register<ui::TooltipWithTitleBehavior>();
+  ComponentTypes::Register<ui::TooltipKeyHolder>();
+  ComponentTypes::Register<ui::HudController>();
+  ComponentTypes::Register<ui::HudButtonBehavior>();
+  ComponentTypes::Register<ui::NoInteractableButtonBehaviour>();
+  ComponentTypes::Register<ui::WorkButtonChanger>();
+  ComponentTypes::Register<ui::PageEffectController>();
+  ComponentTypes::Register<ui::PageEffectorAnimator>();
+  ComponentTypes::Register<ui::LayoutRecalculator>();
+  ComponentTypes::Register<ui::AutoscaleSizeUI>();
+  ComponentTypes::Register<ui::SizeRepeater>();
+  ComponentTypes::Register<ui::SliderSwitcher>();
+  ComponentTypes::Register<ui::ObjectiveContainerBehaviour>();
+  ComponentTypes::Register<ui::PanelHideAnimator>();
+  ComponentTypes::Register<ui::Rotate>();
+  ComponentTypes::Register<ui::Rotation>();
+  ComponentTypes::Register<ui::SpriteOutline>();
+  ComponentTypes::Register<ui::GameTag>();
+  ComponentTypes::Register<ui::DestroyGameObject>();
+  ComponentTypes::Register<ui::RelationPopup>();
+  ComponentTypes::Register<ui::InvisibleBGCtrl>();
+  ComponentTypes::Register<ui::TextLabelLocalization>();
+  ComponentTypes::Register<ui::MapItemTranslation>();
+  ComponentTypes::Register<ui::CustomMainMenuButton>();
+  ComponentTypes::Register<ui::PageControlButtonAnimator>();
+  ComponentTypes::Register<ui::CursorSwapper>();
+  ComponentTypes::Register<ui::NextButtonClick>();
+  ComponentTypes::Register<ui::NameLengthTooltipController>();
+  ComponentTypes::Register<ui::UserAgreement>();
+  ComponentTypes::Register<ui::ConditionComponent>();
+  ComponentTypes::Register<ui::ConsequenceCategoryComponent>();
+  ComponentTypes::Register<ui::ParameterSliderComponent>();
+  ComponentTypes::Register<ui::HeirParameterComponent>();
+  ComponentTypes::Register<ui::CaseOfYearPanelType>();
+  ComponentTypes::Register<ui::ActionButton>();
+  ComponentTypes::Register<ui::GetAchievement>();
+  ComponentTypes::Register<ui::CustomButton>();
+  ComponentTypes::Register<ui::Conditions>();
+  ComponentTypes::Register<ui::ModulePictureComponent>();
+  ComponentTypes::Register<ui::StartButton>();
+  ComponentTypes::Register<ui::ScreenResolutionAdapter>();
 
   // Keyboard and gamepad navigation.
   ComponentTypes::Register<input::TirelInputManager>();

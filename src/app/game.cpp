@@ -7,6 +7,8 @@
 #include "engine/content/assets.h"
 #include "engine/content/lua_content.h"
 #include "engine/world/content_access.h"
+#include "platform/advertising.h"
+#include "ui/labels.h"
 
 namespace app {
 
@@ -78,6 +80,8 @@ Game::Game(const GameOptions& options, engine::Clock& clock)
       MountExpansion(file, digest);
     };
   }
+  ui::Browser::Of(_world).Open = [this](std::string_view url) { _host.OpenUrl(url); };
+  platform::Advertising::Of(_world).Configure(options.Ads);
   RegisterScenes();
 }
 

@@ -12,6 +12,7 @@
 #include "engine/store/prefs_store.h"
 #include "engine/world/templates.h"
 #include "engine/world/world.h"
+#include "platform/advertising.h"
 
 namespace app {
 
@@ -29,6 +30,8 @@ struct GameOptions {
   std::string ExpansionSha256;
   // The device's shared storage; on a desktop a folder inside the user's data folder when empty.
   std::filesystem::path SharedStorage;
+  // The advertising package's key and ad unit; a desktop build has none, and then no advert is ever ready.
+  platform::AdSettings Ads;
 };
 
 // The host's window as the managers see the screen.

@@ -9,6 +9,7 @@
 #include "engine/media/sound_clip.h"
 #include "engine/ui/picture.h"
 #include "engine/world/messenger.h"
+#include "ui/events.h"
 
 namespace engine {
 class Button;
@@ -49,9 +50,9 @@ inline constexpr engine::Message<engine::Asset<engine::Picture>, bool> kTextBloc
     "TextBlockChangePictureEvent"};
 inline constexpr engine::Message<engine::Asset<engine::Picture>> kTurnOnConsequencePictureEvent{
     "TurnOnConsequencePictureEvent"};
-inline constexpr engine::Message<engine::Asset<core::HudVisualEffect>> kTextBlockChangeHUDEvent{
-    "TextBlockChangeHUDEvent"};
-inline constexpr engine::Message<> kTextBlockHideChangeHUDEvent{"TextBlockHideChangeHUDEvent"};
+// The page effect's two events belong to the interface's floor, whose page effect hears them.
+using ui::kTextBlockChangeHUDEvent;
+using ui::kTextBlockHideChangeHUDEvent;
 
 // ---- Deaths and the text panel
 

@@ -15,6 +15,8 @@ TEST(GameContent, HasNoFault) {
   engine::InstallLuaContentReader();
   engine::ContentFiles files;
   files.Mount(testing_support::SourceFolder() / "content");
+  // The pictures that the build drew from the content's SVGs, as the game lays them over it.
+  files.Mount(testing_support::DrawnPictures());
   EXPECT_THAT(engine::ContentCheck(files).Run(), ::testing::IsEmpty());
 }
 

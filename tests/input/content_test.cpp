@@ -34,6 +34,7 @@ class ContentTest : public ::testing::Test {
     app::RegisterComponents();
     engine::InstallLuaContentReader();
     files.Mount(testing_support::SourceFolder() / "content");
+    files.Mount(testing_support::DrawnPictures());
     assets.Index();
     texts = std::make_unique<engine::Terms>(files);
     engine::ContentAccess& access = engine::ContentAccess::Of(world);

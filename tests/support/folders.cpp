@@ -12,6 +12,8 @@ std::filesystem::path SourceFolder() { return VOSTEL_SOURCE_DIR; }
 
 std::filesystem::path BuildFolder() { return VOSTEL_BUILD_DIR; }
 
+std::filesystem::path DrawnPictures() { return BuildFolder() / "pictures"; }
+
 std::filesystem::path Fixture(std::string_view name) { return SourceFolder() / "tests" / "fixtures" / name; }
 
 TempFolder::TempFolder() {

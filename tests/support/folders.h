@@ -7,6 +7,8 @@ namespace testing_support {
 
 std::filesystem::path SourceFolder();
 std::filesystem::path BuildFolder();
+// The pictures that the build drew from the game's SVGs, which the game lays over its content.
+std::filesystem::path DrawnPictures();
 // A file or folder under tests/fixtures.
 std::filesystem::path Fixture(std::string_view name);
 

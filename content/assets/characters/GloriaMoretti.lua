@@ -5,4 +5,5 @@ return {
   Description = "GloriaMoretti.Description",
   Category = "Relations",
   IsFamily = false,
+  DefaultSprite = "portrait_mira",
 }

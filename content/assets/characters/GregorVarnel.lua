@@ -5,4 +5,5 @@ return {
   Description = "GregorVarnel.Description",
   Category = "FamilyParameter",
   IsFamily = true,
+  DefaultSprite = "portrait_wendel",
 }

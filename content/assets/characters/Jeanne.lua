@@ -5,4 +5,5 @@ return {
   Description = "Jeanne.Description",
   Category = "Relations",
   IsFamily = false,
+  DefaultSprite = "portrait_liss",
 }

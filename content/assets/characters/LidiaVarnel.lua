@@ -5,4 +5,5 @@ return {
   Description = "LidiaVarnel.Description",
   Category = "FamilyParameter",
   IsFamily = true,
+  DefaultSprite = "portrait_ivena",
 }

@@ -5,4 +5,5 @@ return {
   Description = "NatanVarnel.Description",
   Category = "FamilyParameter",
   IsFamily = true,
+  DefaultSprite = "portrait_joss",
 }

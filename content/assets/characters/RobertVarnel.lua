@@ -5,4 +5,5 @@ return {
   Description = "RobertVarnel.Description",
   Category = "FamilyParameter",
   IsFamily = true,
+  DefaultSprite = "portrait_lorand",
 }

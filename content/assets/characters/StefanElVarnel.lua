@@ -5,4 +5,5 @@ return {
   Description = "StefanElVarnel.Description",
   Category = "FamilyParameter",
   IsFamily = true,
+  DefaultSprite = "portrait_teodor",
 }

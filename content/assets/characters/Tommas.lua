@@ -5,4 +5,5 @@ return {
   Description = "Tommas.Description",
   Category = "Relations",
   IsFamily = false,
+  DefaultSprite = "portrait_kip",
 }

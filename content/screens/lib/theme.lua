@@ -5,7 +5,8 @@
 --   theme.Desk { children = { theme.Book { left = { ... }, right = { ... } } } }
 --
 -- Every piece takes one table. `name` names its object, `at` is its anchored position and `size` its size, both in
--- the 1920 x 1080 layout, and `children` are laid inside it; a piece documents what else it reads.
+-- the 1920 x 1080 layout, and `children` are laid inside it; a piece documents what else it reads. A piece that
+-- prints text also takes `font`, a language's name for its face ("Japanese"), empty for the book face.
 local theme = {}
 
 -- Colours. Ink and paper carry the page; rust marks what is selected, gold where you are.
@@ -15,7 +16,6 @@ theme.colors = {
   leather = "#3a2216",
   paper = "#efe4cc",
   paperShade = "#e0d0ae",
-  pageEdge = "#d6c49f",
   ink = "#1e1812",
   inkSoft = "#1e18128c",
   inkFaint = "#1e181240",
@@ -39,8 +39,8 @@ theme.sizes = {
   margin = 72,
   gap = 24,
   touch = 64,
-  book = { 1780, 1000 },
-  page = { 868, 972 },
+  book = { 1700, 930 },
+  page = { 840, 910 },
   row = 72,
   hudButton = 76,
   hudBar = 96,
@@ -104,6 +104,7 @@ function theme.Text(args)
       args.rect or rect(args, { 700, 400 }),
       Label {
         Text = args.text or "",
+        Font = args.font or "",
         FontSize = args.fontSize or s.body,
         Alignment = args.align or "TopJustified",
         LineSpacing = args.lineSpacing or s.lineSpacing,
@@ -136,7 +137,7 @@ function theme.PageTitle(args)
         name = "Text",
         components = {
           RectTransform { AnchorMin = { 0, 0.3 }, AnchorMax = { 1, 1 }, SizeDelta = { 0, 0 } },
-          Label { Text = args.text or "", FontSize = args.fontSize or s.title, Alignment = "MiddleCentre", Tint = c.ink,
+          Label { Text = args.text or "", Font = args.font or "", FontSize = args.fontSize or s.title, Alignment = "MiddleCentre", Tint = c.ink,
                   AutoSize = true, MinFontSize = 30, MaxFontSize = args.fontSize or s.title, RaycastTarget = false },
         },
       },
@@ -168,7 +169,7 @@ local function corners(inset, size, tint)
 end
 
 -- One page of the open book: paper, the gutter's shadow on its inner edge, and its corner ornaments. `side` is
--- "left" or "right"; `children` are laid on the page in its own units (868 x 972, centre at 0, 0).
+-- "left" or "right"; `children` are laid on the page in its own units (840 x 910, centre at 0, 0).
 function theme.Page(args)
   local left = args.side ~= "right"
   local x = (left and -1 or 1) * s.page[1] / 2
@@ -176,7 +177,9 @@ function theme.Page(args)
     name = args.name or (left and "LeftPage" or "RightPage"),
     components = { rect({ at = { x, 0 } }, s.page) },
     children = join({
-      Object { name = "Paper", components = { fill(), Image { Source = "paper", Tint = "#ffffff", RaycastTarget = false } } },
+      -- The right page shows the paper mirrored, so that the two pages are not one sheet twice.
+      Object { name = "Paper", components = { RectTransform { AnchorMin = { 0, 0 }, AnchorMax = { 1, 1 }, SizeDelta = { 0, 0 }, Scale = { left and 1 or -1, 1 } },
+                                              Image { Source = "paper", Tint = "#ffffff", RaycastTarget = false } } },
       picture("Gutter", left and "gutter_left" or "gutter_right", RectTransform {
         AnchorMin = { left and 1 or 0, 0 }, AnchorMax = { left and 1 or 0, 1 }, Pivot = { left and 1 or 0, 0.5 },
         SizeDelta = { 150, 0 },
@@ -193,7 +196,8 @@ function theme.Book(args)
     components = { rect(args, s.book) },
     children = {
       picture("Board", "book_board", fill(-22)),
-      Object { name = "Edges", components = { RectTransform { SizeDelta = { s.page[1] * 2 + 16, s.page[2] + 14 }, AnchoredPosition = { 0, -6 } }, Image { Tint = c.pageEdge, RaycastTarget = false } } },
+      picture("Edges", "page_edges", RectTransform { SizeDelta = { s.page[1] * 2 + 20, s.page[2] + 16 }, AnchoredPosition = { 0, -7 } },
+              "#ffffff", { Type = "Sliced", Border = { 12, 12, 12, 12 } }),
       theme.Page { side = "left", children = args.left },
       theme.Page { side = "right", children = args.right },
     },
@@ -227,7 +231,7 @@ function theme.AnswerRow(args)
       name = "Text",
       components = {
         RectTransform { AnchorMin = { 0, 0 }, AnchorMax = { 1, 1 }, SizeDelta = { -140, -8 }, AnchoredPosition = { 4, 0 } },
-        Label { Text = args.text or "", FontSize = args.fontSize or s.body, Alignment = "MiddleLeft", Tint = ink,
+        Label { Text = args.text or "", Font = args.font or "", FontSize = args.fontSize or s.body, Alignment = "MiddleLeft", Tint = ink,
                 AutoSize = true, MinFontSize = 22, MaxFontSize = args.fontSize or s.body, RaycastTarget = false },
       },
     },
@@ -300,6 +304,7 @@ function theme.PageDots(args)
     dots[i] = Object {
       name = "Dot" .. i,
       components = {
+        RectTransform { SizeDelta = { 22, 22 } },
         LayoutElement { PreferredWidth = 22, PreferredHeight = 22 },
         Image { Source = "dot", Tint = i == (args.current or 1) and c.gold or c.inkSoft, RaycastTarget = false },
       },
@@ -329,7 +334,7 @@ function theme.Card(args)
       name = "Heading",
       components = {
         RectTransform { AnchorMin = { 0, 1 }, AnchorMax = { 1, 1 }, Pivot = { 0.5, 1 }, SizeDelta = { -2 * s.margin, 70 }, AnchoredPosition = { 0, -36 } },
-        Label { Text = args.title, FontSize = s.heading, Alignment = "MiddleCentre", Tint = c.ink, RaycastTarget = false },
+        Label { Text = args.title, Font = args.font or "", FontSize = s.heading, Alignment = "MiddleCentre", Tint = c.ink, RaycastTarget = false },
       },
       children = { theme.Rule { anchor = { 0.5, 0 }, at = { 0, -6 }, width = 320 } },
     }

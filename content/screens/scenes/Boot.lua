@@ -5,7 +5,8 @@ return {
     name = "GameManager",
     components = {
       GameManager {
-        SystemTemplates = { "screens/system/SoundManager", "screens/system/UIManager", "screens/system/StoryState" },
+        SystemTemplates = { "screens/system/SoundManager", "screens/system/UIManager", "screens/system/StoryState",
+                            "screens/system/AdsManager" },
         GameManagerSerializer = { _startYear = 1118, _currentYear = 1118, _previousYear = 1118 },
         JapaneseMaterial = "Japanese",
         KoreanMaterial = "Korean",

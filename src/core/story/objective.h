@@ -16,19 +16,6 @@ VOSTEL_ENUM(EventCategoryEnum, Person = 1, Family = 2, Work = 3, FamilyFinal = 4
 // How an objective ended, as its author marks it; no rule of the game reads it.
 VOSTEL_ENUM(State, None, Success, Fail)
 
-// What the windows' rows and tooltips show: an objective or a game event, which gives itself as the item behind
-// the row.
-class IObjective {
- public:
-  virtual ~IObjective() = default;
-  virtual const IObjective* GetEventInfo() const = 0;
-
- protected:
-  IObjective() = default;
-  IObjective(const IObjective&) = default;
-  IObjective& operator=(const IObjective&) = default;
-};
-
 // When an objective or game event was earned: the real date and time as text, and the in-game year.
 struct EventInfo {
   std::string UnlockDate;
@@ -62,6 +49,13 @@ struct ObjectiveCondition {
   static void Describe(engine::TypeBuilder<ObjectiveCondition>& type);
 };
 
+// What objectives and game events share for the windows and tooltips that show either: when it was earned.
+class IObjective {
+ public:
+  virtual ~IObjective() = default;
+  virtual const EventInfo& GetEventInfo() const = 0;
+};
+
 // A named goal of the story, such as becoming a lawyer; once earned it stays earned. The asset says what it is and
 // how it is reached; the controller keeps a copy of each one, which carries whether it has been earned and when,
 // and which saved games write back.
@@ -69,7 +63,7 @@ class Objective : public IObjective {
  public:
   static void Describe(engine::TypeBuilder<Objective>& type);
 
-  const IObjective* GetEventInfo() const override { return this; }
+  const EventInfo& GetEventInfo() const override { return UnlockInfo; }
 
   int Chapter() const { return _chapter; }
   void SetChapter(int chapter) { _chapter = chapter; }
@@ -120,7 +114,7 @@ class Objective : public IObjective {
 // the controller keeps a copy of each that carries whether and when it was unlocked.
 class GameEvent : public IObjective {
  public:
-  const IObjective* GetEventInfo() const override { return this; }
+  const EventInfo& GetEventInfo() const override { return Info; }
 
   bool IsDeath = false;
   engine::Asset<engine::Picture> CharacterPortret;

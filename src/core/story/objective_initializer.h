@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/story/objective.h"
+#include "core/ui/popup_contracts.h"
 #include "engine/base/geometry.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
@@ -33,7 +34,7 @@ bool IsReachable(const Objective& objective);
 
 // One objective as a row of a window: its icon, its translated title and description, coloured by whether it has
 // been earned, and whether it can still be reached.
-class ObjectiveInitializer : public engine::Component {
+class ObjectiveInitializer : public engine::Component, public IGameEventComponent {
  public:
   static void Describe(engine::TypeBuilder<ObjectiveInitializer>& type);
 
@@ -45,6 +46,7 @@ class ObjectiveInitializer : public engine::Component {
   ConditionResults Results;
 
   const core::Objective* Objective() const { return _objective ? &*_objective : nullptr; }
+  IObjective* GetGameEvent() override { return _objective ? &*_objective : nullptr; }
 
   // Shows the objective. With needCheck the title and icon are coloured by whether it is earned, and the title is
   // in capitals, struck through when `isNot` is set (the objective is one to avoid).

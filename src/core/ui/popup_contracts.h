@@ -4,6 +4,7 @@
 
 #include "core/hero/story_models.h"
 #include "core/story/objective.h"
+#include "engine/base/error.h"
 #include "engine/content/assets.h"
 #include "engine/content/description.h"
 #include "engine/ui/picture.h"
@@ -22,11 +23,24 @@ class IButtonEvents {
   virtual void OnDeselect() = 0;
 };
 
-// Every tooltip view, so that all of them can be closed together.
+// Every tooltip view, so that all of them can be closed together. Closing is the one operation anyone calls; a
+// view that has nothing to do for the other three leaves them failing.
 class ITooltip {
  public:
   virtual ~ITooltip() = default;
+  virtual void SetAttributes() { throw engine::Error("SetAttributes is not implemented by this tooltip"); }
+  virtual void ClearTooltipWindow() { throw engine::Error("ClearTooltipWindow is not implemented by this tooltip"); }
+  virtual void ClearTooltip() { throw engine::Error("ClearTooltip is not implemented by this tooltip"); }
+  // Hides the view.
   virtual void CloseTooltip() = 0;
+};
+
+// An interface element that stands for an objective or a game event, whose tooltip the tooltip handler shows.
+class IGameEventComponent {
+ public:
+  virtual ~IGameEventComponent() = default;
+  // The objective or game event, or nullptr when it stands for none yet.
+  virtual IObjective* GetGameEvent() = 0;
 };
 
 // What an information popup shows, authored as an asset. The first title's term also names the store's flag that

@@ -58,11 +58,31 @@ void RegisterGO::Register(engine::World& world, engine::Object* object) {
   world.Statics<Registry>().Objects.emplace_back(object);
 }
 
+void RegisterGO::Unregister(engine::World& world, const engine::Object* object) {
+  std::vector<engine::Handle<engine::Object>>& entries = world.Statics<Registry>().Objects;
+  const auto found =
+      std::ranges::find_if(entries, [object](const engine::Handle<engine::Object>& h) { return h.TryGet() == object; });
+  if (found != entries.end()) entries.erase(found);
+}
+
 engine::Object* RegisterGO::Find(engine::World& world, std::string_view name) {
-  for (const engine::Handle<engine::Object>& handle : world.Statics<Registry>().Objects) {
-    if (engine::Object* object = handle.TryGet(); object != nullptr && object->Name() == name) return object;
+  std::vector<engine::Handle<engine::Object>>& entries = world.Statics<Registry>().Objects;
+  for (std::size_t i = 0; i < entries.size();) {
+    engine::Object* object = entries[i].TryGet();
+    if (object == nullptr || object->IsDestroyed()) {
+      entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(i));
+      continue;
+    }
+    if (object->Name() == name) return object;
+    ++i;
   }
-  return nullptr;
+  engine::Object* shown = world.FindObject(name);
+  if (shown != nullptr) Register(world, shown);
+  return shown;
+}
+
+const std::vector<engine::Handle<engine::Object>>& RegisterGO::Entries(engine::World& world) {
+  return world.Statics<Registry>().Objects;
 }
 
 // ---- UIManager

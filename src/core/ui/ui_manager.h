@@ -22,11 +22,18 @@ VOSTEL_ENUM(WindowsList, MainMenu, ChapterWindow, DestinyWindow, GameScene, Char
 // Gives the story's flow the case-of-the-year window.
 void ExposeUIManagerOperations(engine::FlowOperations& flow);
 
-// A registry of named scene objects in which the tooltip handler finds the tooltips by name. It does not test for
-// duplicates: the first registered of a name is found.
+// A registry of named scene objects in which the tooltip handler finds the tooltip views by name, since a hidden
+// object cannot be found among the shown ones. It lasts the whole run (the World) and does not test for
+// duplicates: the first registered live object of a name is found. Entries whose object has gone stay until a
+// lookup passes them.
 struct RegisterGO {
   static void Register(engine::World& world, engine::Object* object);
+  // Removes the first entry of the object.
+  static void Unregister(engine::World& world, const engine::Object* object);
+  // The first live registered object of the name, pruning the gone ones it passes; else a shown object of the name
+  // in the loaded scenes, which is registered from then on; else nullptr.
   static engine::Object* Find(engine::World& world, std::string_view name);
+  static const std::vector<engine::Handle<engine::Object>>& Entries(engine::World& world);
 };
 
 // What a popup is given to show. The kind of popup says which of these it takes; another is passed as nothing.

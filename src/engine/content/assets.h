@@ -274,7 +274,8 @@ class AssetFieldType final : public FieldType {
     if (assets == nullptr) return context.Report("assets cannot be loaded here");
     // By its kind: a picture's SVG source, or a sound of the same name, is no picture.
     if (!assets->Has<T>(value.AsText())) {
-      return context.Report(fmt::format("there is no asset {} of the kind {}", value.AsText(), PlainTypeName(typeid(T))));
+      return context.Report(
+          fmt::format("there is no asset {} of the kind {}", value.AsText(), PlainTypeName(typeid(T))));
     }
     asset = assets->Load<T>(value.AsText());
   }

@@ -23,6 +23,7 @@ class HeroContent : public ::testing::Test {
   HeroContent() {
     engine::InstallLuaContentReader();
     files.Mount(testing_support::SourceFolder() / "content");
+    files.Mount(testing_support::DrawnPictures());
     assets.Index();
     engine::ContentAccess::Of(world).Files = &files;
     engine::ContentAccess::Of(world).AssetStore = &assets;
