@@ -23,9 +23,9 @@ function pieces.Fill(inset)
 end
 local fill = pieces.Fill
 
--- The component that shows a term on the label of its object.
+-- The component that keeps the label of its object in the language of the game.
 function pieces.Term(key)
-  return CreditsBlockComponent { _creditsTextKey = key, _text = "." }
+  return TextLabelLocalization { Key = key }
 end
 
 -- The places where keyboard and gamepad navigation finds a control.

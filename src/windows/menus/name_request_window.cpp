@@ -7,6 +7,7 @@
 #include "engine/base/log.h"
 #include "engine/text/fonts.h"
 #include "engine/ui/image.h"
+#include "platform/ads_manager.h"
 #include "save/save_load_manager.h"
 #include "windows/menus/menu_rules.h"
 
@@ -75,6 +76,8 @@ void NameRequestWindow::OnEnable() {
   for (const auto& [label, key] : Texts()) {
     if (label != nullptr) label->Text = core::Translate(GetWorld(), *key);
   }
+  // An advert may follow the first chapter's opening; it starts loading while the player types.
+  if (platform::AdsManager* ads = platform::AdsManager::Instance()) ads->PreloadAd();
   if (engine::TextField* field = _name.TryGet()) {
     _textComponent = field->TextLabel;
     if (engine::Label* text = _textComponent.TryGet()) _textRect = &text->Transform();

@@ -47,6 +47,7 @@ TEST_F(SettingsTest, LanguageArrowsWrapAndNameTheLanguageInItself) {
   EXPECT_EQ(Settings().Language, core::Languages::Chin);
   EXPECT_TRUE(player->Sees("简体中文"));
   EXPECT_TRUE(player->Sees("全屏")) << "the screen mode speaks the new language too";
+  EXPECT_TRUE(player->Sees("新游戏")) << "the menu beneath follows at once";
   ASSERT_TRUE(player->Click(In(kSettings, "Language/Right")));
   EXPECT_EQ(Settings().Language, core::Languages::Eng);
   EXPECT_TRUE(player->Sees("English"));
