@@ -10,6 +10,7 @@
 #include "core/ui/ui_manager.h"
 #include "engine/input/input_events.h"
 #include "engine/text/markup.h"
+#include "ui/hud.h"
 #include "windows/menus/menu_rules.h"
 
 namespace windows {
@@ -136,9 +137,14 @@ engine::Routine IntroSceneController::FadeOut() const {
 
 void IntroSceneController::OnSelect(engine::Object* button) {
   if (button != nullptr) _hudButton = button;
+  engine::Object* shown = _hudButton.TryGet();
+  if (auto* look = shown != nullptr ? shown->GetComponent<ui::HudButtonBehavior>() : nullptr) look->PressButton();
 }
 
-void IntroSceneController::OnDeselect() {}
+void IntroSceneController::OnDeselect() const {
+  engine::Object* shown = _hudButton.TryGet();
+  if (auto* look = shown != nullptr ? shown->GetComponent<ui::HudButtonBehavior>() : nullptr) look->NormalButton();
+}
 
 // ---- WindowLiveTimelineController
 

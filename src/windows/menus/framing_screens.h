@@ -60,7 +60,7 @@ class IntroSceneController final : public engine::Component {
 
   void NextSceneButton_Click(engine::Button& button);
   void OnSelect(engine::Object* button);
-  void OnDeselect();
+  void OnDeselect() const;
 
  private:
   engine::Routine FadeOut() const;
