@@ -138,5 +138,18 @@ TEST_F(LoadWindowTest, BackAndEscapeBothCloseTheWindowAndGiveTheMenuItsButtonsBa
   }
 }
 
+TEST_F(LoadWindowTest, ASceneWithASaveStepSavesTheGameAsItOpens) {
+  ReachMainMenu();
+  MakeSave("Ada");
+  core::GameManager::Instance()->SetTurn(4);
+  game->World().RegisterScene("MillInWinter", {.Build = [](engine::Scene& scene, const void* /*prepared*/) {
+                                scene.GetWorld().CreateObject("Save", nullptr, &scene).AddComponent<SaveGame>();
+                              }});
+  game->World().LoadScene("MillInWinter");
+  player->Frame();
+  EXPECT_EQ(save::SaveLoadManager::Instance()->CurrentSaveFile().Turn, 4);
+  EXPECT_EQ(save::SaveLoadManager::Instance()->LastSavedRecord().Turn, 4);
+}
+
 }  // namespace
 }  // namespace windows::testing
