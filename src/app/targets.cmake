@@ -80,16 +80,18 @@ endif()
 set_property(SOURCE "${CMAKE_CURRENT_SOURCE_DIR}/app/vostel_main.cpp" APPEND PROPERTY COMPILE_DEFINITIONS
              VOSTEL_EXPANSION_URL="${VOSTEL_EXPANSION_URL}" VOSTEL_EXPANSION_SHA256="${VOSTEL_EXPANSION_SHA256}")
 
-# `expansion` packs the content into an expansion file (a zip archive) and prints its SHA-256, for a build that
-# fetches it.
+# `expansion` packs the content, with the pictures drawn from it, into an expansion file (a zip archive) and prints
+# its SHA-256, for a build that fetches it.
 set(expansion_file "${CMAKE_BINARY_DIR}/main.1.com.company_Quorv.ChronicleOfVostel.obb")
+set(expansion_stage "${CMAKE_BINARY_DIR}/expansion")
 add_custom_command(
   OUTPUT "${expansion_file}"
-  COMMAND "${CMAKE_COMMAND}" -E rm -f "${expansion_file}"
-  COMMAND "${CMAKE_COMMAND}" -E tar cf "${expansion_file}" --format=zip .
+  COMMAND "${CMAKE_COMMAND}" -E rm -rf "${expansion_stage}" "${expansion_file}"
+  COMMAND "${CMAKE_COMMAND}" -E copy_directory "${PROJECT_SOURCE_DIR}/content" "${expansion_stage}"
+  COMMAND "${CMAKE_COMMAND}" -E copy_directory "${pictures}" "${expansion_stage}"
+  COMMAND "${CMAKE_COMMAND}" -E chdir "${expansion_stage}" "${CMAKE_COMMAND}" -E tar cf "${expansion_file}" --format=zip .
   COMMAND "${CMAKE_COMMAND}" -E sha256sum "${expansion_file}"
-  WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}/content"
-  DEPENDS ${content_files} content_check
+  DEPENDS ${content_files} content_check pictures
   COMMENT "Packing the content into an expansion file"
   VERBATIM)
 add_custom_target(expansion DEPENDS "${expansion_file}")

@@ -30,9 +30,9 @@ TEST(BootScene, BringsUpTheManagersThatOutliveIt) {
             clock);
   EXPECT_EQ(game.World().BuildIndexOf("Boot"), 2);
   testing_support::LogCapture errors(engine::LogLevel::Error);
-  // A scene that stands where the preparation scene would, without its road on to the main menu.
-  game.World().RegisterScene("PreparationStandIn", {});
-  game.World().LoadScene("PreparationStandIn");
+  // Beside a scene of its own, as the preparation scene holds it while the boot scene loads.
+  game.World().RegisterScene("Preparation", {});
+  game.World().LoadScene("Preparation");
   const auto load = game.World().LoadSceneAsync(2, engine::LoadMode::Additive);
   // The scene is read on a loading thread; its managers start in the frame after it is in.
   for (int frame = 0; frame < 10'000 && !load->IsDone(); ++frame) {

@@ -29,8 +29,8 @@ local function chapter_item(k, chapter)
         Chapter = k,
         _chapterNameKey = "Loading.Chapter" .. k,
         _deactiveSprite = "lock",
-        _deselectSprite = "button_ring",
-        _selectSprite = "hud_ring_current",
+        _deselectSprite = "dot",
+        _selectSprite = "row_marker",
         _chapterName = "Name",
         _chapterImage = "Picture",
       },
@@ -61,11 +61,11 @@ return function(args)
     _slider = "/Canvas/Desk/Container/Card/Content/TimeLine",
     _ageTmp = "/Canvas/Desk/Container/Card/Content/Age",
     _blockPanel = "/Canvas/Block",
-    _continueButton = "/Canvas/Desk/Container/Card/Content/Continue",
+    _continueButton = "/Canvas/Desk/Container/Card/Content/ContinueStory",
     _container = "/Canvas/Desk/Container",
     _loadingProgressMode = args.progressMode or false,
     _windowCanUseEsc = args.canUseEsc or false,
-    _speedOfAnimations = 12,
+    _speedOfAnimations = 30,
   }
   local previous = 0
   for k, chapter in ipairs(chapters) do
@@ -96,7 +96,7 @@ return function(args)
   for k, chapter in ipairs(chapters) do content[#content + 1] = chapter_item(k, chapter) end
   content[#content + 1] = theme.PageArrow { name = "BackToMainMenu", side = "left", anchor = { 0, 0 }, at = { 40, 40 },
                                             onClick = calls("BackToMainMenuButton_Click") }
-  content[#content + 1] = theme.ConfirmButton { name = "Continue", anchor = { 1, 0 }, at = { -50, 50 }, onClick = calls("ContinueButton_Click") }
+  content[#content + 1] = theme.ConfirmButton { name = "ContinueStory", anchor = { 1, 0 }, at = { -50, 50 }, onClick = calls("ContinueButton_Click") }
 
   return {
     theme.Canvas {

@@ -18,7 +18,7 @@ local function caption_button(popup, name, x, method, acts)
     name = name,
     components = {
       RectTransform { AnchorMin = { 0.5, 0 }, AnchorMax = { 0.5, 0 }, SizeDelta = { 330, 84 }, AnchoredPosition = { x, 60 } },
-      Image { Source = "card", Type = "Sliced", Border = { 40, 40, 40, 40 }, Tint = acts and c.rust or "#ffffff" },
+      Image { Tint = acts and c.rust or c.paperShade },
       Button {
         TargetGraphic = ".",
         Colors = { Normal = "#ffffff", Highlighted = "#ffffffd9", Pressed = c.gold, Selected = c.goldSoft, Disabled = "#ffffff80",
@@ -39,20 +39,20 @@ local function caption_button(popup, name, x, method, acts)
   }
 end
 
-return function(spec)
+return function(args)
   local texts = {
-    _titleKey = spec.terms.title,
-    _descriptionKey = spec.terms.description,
-    _confirmButtonKey = spec.terms.confirm,
-    _cancelButtonKey = spec.terms.cancel,
+    _titleKey = args.terms.title,
+    _descriptionKey = args.terms.description,
+    _confirmButtonKey = args.terms.confirm,
+    _cancelButtonKey = args.terms.cancel,
     _title = "Card/Content/Title/Text",
     _description = "Card/Content/Description",
     _confirmButtonText = "Card/Content/Confirm/Caption",
     _cancelButtonText = "Card/Content/Cancel/Caption",
   }
   return Object {
-    name = spec.name,
-    components = { theme.Fill(), spec.controller(texts) },
+    name = args.name,
+    components = { theme.Fill(), args.controller(texts) },
     children = {
       theme.Shade {},
       theme.Card {
@@ -60,8 +60,8 @@ return function(spec)
         children = {
           theme.PageTitle { anchor = { 0.5, 1 }, pivot = { 0.5, 1 }, at = { 0, -10 }, width = 820, fontSize = s.heading + 4, ruleWidth = 360 },
           theme.Text { name = "Description", anchor = { 0.5, 0.5 }, at = { 0, 20 }, size = { 820, 200 }, align = "MiddleCentre" },
-          caption_button(spec.name, "Confirm", -190, spec.confirm, true),
-          caption_button(spec.name, "Cancel", 190, spec.cancel, false),
+          caption_button(args.name, "Confirm", -190, args.confirm, true),
+          caption_button(args.name, "Cancel", 190, args.cancel, false),
         },
       },
     },

@@ -1,59 +1,47 @@
--- The preparation scene, build index 0 when the content lies beside the program: an open book on a dark desk with
--- a progress bar, while the managers and the main menu load behind it.
+-- The preparation scene, build index 0 when the content lies beside the program: the book lies open on the desk at
+-- its frontispiece, the weir at dawn facing the title, while the managers and the main menu load behind the progress
+-- bar under the title.
+local theme = include("screens/lib/theme.lua")
+local c = theme.colors
+
 return {
-  Object {
-    name = "Canvas",
-    components = { Canvas {} },
+  theme.Canvas {
     children = {
-      Object {
-        name = "Desk",
-        components = { RectTransform { AnchorMin = { 0, 0 }, AnchorMax = { 1, 1 }, SizeDelta = { 0, 0 } }, Image { Tint = "#1c1410" } },
-      },
-      Object {
-        name = "LeftPage",
-        components = { RectTransform { SizeDelta = { 800, 960 }, AnchoredPosition = { -402, 0 } }, Image { Tint = "#efe4cc" } },
-      },
-      Object {
-        name = "RightPage",
-        components = { RectTransform { SizeDelta = { 800, 960 }, AnchoredPosition = { 402, 0 } }, Image { Tint = "#f2e8d2" } },
-      },
-      Object {
-        name = "Title",
-        components = {
-          RectTransform { SizeDelta = { 680, 160 }, AnchoredPosition = { 402, 360 } },
-          Label { Text = "Chronicle of Vostel", FontSize = 64, Alignment = "MiddleCentre", Tint = "#2a2118" },
-        },
-      },
-      Object {
-        name = "Rule",
-        components = { RectTransform { SizeDelta = { 600, 4 }, AnchoredPosition = { 402, 270 } }, Image { Tint = "#c24000" } },
-      },
-      Object {
-        name = "Progress",
-        components = { RectTransform { SizeDelta = { 600, 120 }, AnchoredPosition = { 402, -300 } } },
+      theme.Desk {
         children = {
-          Object {
-            name = "Bar",
-            components = {
-              RectTransform { SizeDelta = { 600, 12 }, AnchoredPosition = { 0, 30 } },
-              Image { Tint = "#d8c7a4" },
-              Slider { FillRect = "Fill", Interactable = false },
+          theme.Book {
+            left = {
+              theme.PictureFrame { picture = "weir_dawn", size = { 720, 560 }, at = { 0, 60 } },
+              theme.Rule { at = { 0, -290 }, width = 420 },
             },
-            children = {
+            right = {
+              theme.Rule { at = { 0, 330 }, width = 360 },
+              theme.PageTitle { text = "Chronicle of Vostel", fontSize = 64, width = 720, at = { 0, 150 }, ruleWidth = 520 },
+              theme.Ornament { picture = "emblem", size = { 250, 250 }, at = { 0, -100 } },
               Object {
-                name = "Fill",
-                components = {
-                  RectTransform { AnchorMin = { 0, 0 }, AnchorMax = { 0, 1 }, SizeDelta = { 0, 0 } },
-                  Image { Tint = "#c24000" },
+                name = "Progress",
+                components = { RectTransform { SizeDelta = { 520, 90 }, AnchoredPosition = { 0, -300 } } },
+                children = {
+                  Object {
+                    name = "Bar",
+                    components = {
+                      RectTransform { SizeDelta = { 520, 8 }, AnchoredPosition = { 0, 24 } },
+                      Image { Tint = c.inkFaint, RaycastTarget = false },
+                      Slider { FillRect = "Fill", Interactable = false, Transition = "None" },
+                    },
+                    children = {
+                      Object {
+                        name = "Fill",
+                        components = {
+                          RectTransform { AnchorMin = { 0, 0 }, AnchorMax = { 0, 1 }, SizeDelta = { 0, 0 } },
+                          Image { Tint = c.rust, RaycastTarget = false },
+                        },
+                      },
+                    },
+                  },
+                  theme.Text { name = "Percent", at = { 0, -18 }, size = { 520, 44 }, fontSize = 24, align = "MiddleCentre", tint = c.inkSoft },
                 },
               },
-            },
-          },
-          Object {
-            name = "Percent",
-            components = {
-              RectTransform { SizeDelta = { 600, 50 }, AnchoredPosition = { 0, -20 } },
-              Label { FontSize = 30, Alignment = "MiddleCentre", Tint = "#2a2118" },
             },
           },
         },
@@ -63,7 +51,11 @@ return {
   Object {
     name = "GamePreparation",
     components = {
-      GamePreparationScript { _slider = "/Canvas/Progress/Bar", _progress = "/Canvas/Progress", _text = "/Canvas/Progress/Percent" },
+      GamePreparationScript {
+        _slider = "/Canvas/Desk/Book/RightPage/Progress/Bar",
+        _progress = "/Canvas/Desk/Book/RightPage/Progress",
+        _text = "/Canvas/Desk/Book/RightPage/Progress/Percent",
+      },
     },
   },
 }

@@ -58,8 +58,7 @@ engine::Routine ContentLoader::HashLocalFile(std::string& digest) const {
       return std::string();
     }
   });
-  co_await engine::Until(
-      [&hashing] { return hashing.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+  co_await engine::Until([&hashing] { return hashing.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
   digest = hashing.get();
 }
 
@@ -110,7 +109,8 @@ engine::Routine ContentLoader::DownloadFile(std::string url) {
 
 void ContentLoader::MountVerified(const std::string& digest) const {
   if (digest.empty()) {
-    engine::LogError("[ContentLoader] There is no expansion file with the expected digest; the game goes on without it");
+    engine::LogError(
+        "[ContentLoader] There is no expansion file with the expected digest; the game goes on without it");
     return;
   }
   const ExpansionSource& source = ExpansionSource::Of(GetWorld());

@@ -19,9 +19,9 @@ namespace app {
 class ContentLoader : public engine::Component {
  public:
   // Shows the status text.
-  engine::Handle<engine::Label> text;
+  engine::Handle<engine::Label> text;  // NOLINT(readability-identifier-naming): as content names it
   // The status text, grown line by line.
-  std::string str;
+  std::string str;  // NOLINT(readability-identifier-naming): as content names it
 
   static void Describe(engine::TypeBuilder<ContentLoader>& type);
 
@@ -41,7 +41,7 @@ class ContentLoader : public engine::Component {
   engine::Routine HashLocalFile(std::string& digest) const;
   void MountVerified(const std::string& digest) const;
 
-  std::shared_ptr<engine::HttpRequest> www;
+  std::shared_ptr<engine::HttpRequest> www;  // NOLINT(readability-identifier-naming): the loader's own name
   std::string _extPath;
   std::string _expectedSha256;
   std::filesystem::path _localPath;

@@ -25,7 +25,7 @@ class GamePreparationScript : public engine::Component {
   static constexpr std::string_view kMainMenu = "MainMenu";
 
   // The progress text.
-  std::string str;
+  std::string str;  // NOLINT(readability-identifier-naming): as content names it
 
   static void Describe(engine::TypeBuilder<GamePreparationScript>& type);
 

@@ -41,7 +41,7 @@ void YearIncrementer::IncreaseYearValue() { TheGameManager().IncreaceYear(1); }
 
 void YearIncrementer::Start() { StartRoutine(IncreaseAfterDelay()); }
 
-engine::Routine YearIncrementer::IncreaseAfterDelay() {
+engine::Routine YearIncrementer::IncreaseAfterDelay() const {
   co_await engine::Seconds(kYearDelay);
   TheGameManager().IncreaceYear(YearIncreaceValue);
 }

@@ -34,7 +34,7 @@ class YearIncrementer : public engine::Component {
   void Start() override;
 
  private:
-  engine::Routine IncreaseAfterDelay();
+  engine::Routine IncreaseAfterDelay() const;
 };
 
 }  // namespace app

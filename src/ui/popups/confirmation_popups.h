@@ -25,8 +25,10 @@ class ConfirmationPopupController : public engine::Component, public core::IConf
 
   void ConfigurePopupHandler(const std::string& titleKey, const std::string& mainTextKey,
                              const core::Case* currentCase) override;
+  // NOLINTBEGIN(readability-identifier-naming): the names that scene content calls them by
   void ConfirmButton_Click();
   void CancelButton_Click();
+  // NOLINTEND(readability-identifier-naming)
   const std::optional<core::Case>& CurrentCase() const { return _currentCase; }
 
  protected:
@@ -44,8 +46,10 @@ class RestartOrContinuePopupController : public engine::Component,
   static void Describe(engine::TypeBuilder<RestartOrContinuePopupController>& type);
 
   void ConfigurePopup(int chapterId) override;
+  // NOLINTBEGIN(readability-identifier-naming): the names that scene content calls them by
   void RestartButton_Click();
   void ContinueButton_Click();
+  // NOLINTEND(readability-identifier-naming)
   void CloseWindow();
   int ChapterId() const { return _chapterId; }
 
@@ -61,8 +65,10 @@ class ExitConfirmationPopupController : public engine::Component,
   static void Describe(engine::TypeBuilder<ExitConfirmationPopupController>& type);
 
   void ConfigurePopup() override;
+  // NOLINTBEGIN(readability-identifier-naming): the names that scene content calls them by
   void ConfirmButton_Click(engine::Object* button);
   void CancelButton_Click();
+  // NOLINTEND(readability-identifier-naming)
   void CloseWindow();
 
  protected:
@@ -78,8 +84,10 @@ class ExitConfirmationPopupController : public engine::Component,
 class NewGameConfirmController : public engine::Component {
  public:
   static void Describe(engine::TypeBuilder<NewGameConfirmController>& type);
+  // NOLINTBEGIN(readability-identifier-naming): the names that scene content calls them by
   void OkButton_Click() {}
   void CancelButton_Click();
+  // NOLINTEND(readability-identifier-naming)
 };
 
 }  // namespace ui

@@ -63,7 +63,10 @@ void PopupShowerOnEnable::Describe(engine::TypeBuilder<PopupShowerOnEnable>& typ
       .Method("ShowPopup", &PopupShowerOnEnable::ShowPopup);
 }
 
-void PopupShowerOnEnable::OnEnable() { CallLater(Delay, [this] { ShowPopup(); }, "ShowPopup"); }
+void PopupShowerOnEnable::OnEnable() {
+  CallLater(
+      Delay, [this] { ShowPopup(); }, "ShowPopup");
+}
 
 void PopupShowerOnEnable::ShowPopup() {
   TheUIManager().ShowPopup(PopupType, IsTutorial, _content.Resolve(GetWorld(), PopupType, ScriptableObjectComponent));
@@ -75,7 +78,10 @@ void ShowPopupEvent::Describe(engine::TypeBuilder<ShowPopupEvent>& type) {
   type.Field("EventDelay", &ShowPopupEvent::EventDelay).Method("SendEvent", &ShowPopupEvent::SendEvent);
 }
 
-void ShowPopupEvent::OnEnable() { CallLater(EventDelay, [this] { SendEvent(); }, "SendEvent"); }
+void ShowPopupEvent::OnEnable() {
+  CallLater(
+      EventDelay, [this] { SendEvent(); }, "SendEvent");
+}
 
 void ShowPopupEvent::SendEvent() { GetWorld().GetMessenger().Broadcast(kShowPopupEvent); }
 
@@ -87,7 +93,9 @@ void ShowPopupEventHandler::Describe(engine::TypeBuilder<ShowPopupEventHandler>&
       .Field("IsTutorial", &ShowPopupEventHandler::IsTutorial);
 }
 
-void ShowPopupEventHandler::Start() { Listen(kShowPopupEvent, [this] { ShowPopupEventHandlerCallback(); }); }
+void ShowPopupEventHandler::Start() {
+  Listen(kShowPopupEvent, [this] { ShowPopupEventHandlerCallback(); });
+}
 
 void ShowPopupEventHandler::ShowPopupEventHandlerCallback() {
   const core::PopupContent content = _content.Resolve(GetWorld(), PopupType, ScriptableObjectComponent);
@@ -103,7 +111,7 @@ void CaseOfYearPopupInvoker::Describe(engine::TypeBuilder<CaseOfYearPopupInvoker
       .Method("InvokePopup", &CaseOfYearPopupInvoker::InvokePopup);
 }
 
-void CaseOfYearPopupInvoker::InvokePopup() {
+void CaseOfYearPopupInvoker::InvokePopup() const {
   TheUIManager().ShowPopup(core::PopupsEnum::CaseOfYearMainPopup, CaseOfYearPopup.TryGet() != nullptr, {});
 }
 

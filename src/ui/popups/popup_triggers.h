@@ -77,7 +77,7 @@ class CaseOfYearPopupInvoker : public engine::Component {
   engine::Handle<engine::Object> CaseOfYearPopup;
 
   static void Describe(engine::TypeBuilder<CaseOfYearPopupInvoker>& type);
-  void InvokePopup();
+  void InvokePopup() const;
 };
 
 // Holds the scene's animation back while an information popup placed in the scene is up; a forced one lets the

@@ -16,6 +16,7 @@ namespace ui {
 // text of an authored term. The popups that ask share it, so their texts are filled and given the language's font
 // in one way.
 struct QuestionTexts {
+  // NOLINTBEGIN(readability-identifier-naming): the fields as content names them
   std::string _titleKey;
   std::string _descriptionKey;
   std::string _confirmButtonKey;
@@ -24,6 +25,7 @@ struct QuestionTexts {
   engine::Handle<engine::Label> _description;
   engine::Handle<engine::Label> _confirmButtonText;
   engine::Handle<engine::Label> _cancelButtonText;
+  // NOLINTEND(readability-identifier-naming)
 
   // The eight fields, in this order, as the describing type's own.
   template <class T>

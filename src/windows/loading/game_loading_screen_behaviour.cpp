@@ -187,7 +187,7 @@ void GameLoadingScreenBehaviour::StartSliderAnimation(float total) {
   _sliderRoutine.Stop();
   _sliderRoutine = StartRoutine(SliderAnimation(total));
   if (_loadingProgressMode) return;
-  if (LoadChapterItemBehavior* first = ItemOf(1)) first->SetItemInteractive(false);
+  Reach(1);
   SetShown(_blockPanel, false);
 }
 
@@ -215,10 +215,16 @@ void GameLoadingScreenBehaviour::CheckChapterItems() {
   const TimeLine line = Line();
   const int chapter = TheGameManager().Chapter();
   for (int k = 1; k <= 5; ++k) {
-    LoadChapterItemBehavior* item = ItemOf(k);
-    if (item == nullptr || SliderValue() < line[static_cast<std::size_t>(k - 1)].Scale.X || chapter < k) continue;
-    item->SetItemInteractive(_loadingProgressMode);
+    if (SliderValue() >= line[static_cast<std::size_t>(k - 1)].Scale.X && chapter >= k) Reach(k);
   }
+}
+
+void GameLoadingScreenBehaviour::Reach(int chapter) {
+  bool& reached = _itemsReached.at(static_cast<std::size_t>(chapter - 1));
+  LoadChapterItemBehavior* item = ItemOf(chapter);
+  if (reached || item == nullptr) return;
+  reached = true;
+  item->SetItemInteractive(_loadingProgressMode);
 }
 
 void GameLoadingScreenBehaviour::LoadChapterItem_PointerEnter(int chapter, bool isCurrentChapter) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/animation/animator.h"
@@ -29,6 +30,7 @@ class GameLoadingScreenBehaviour : public engine::Component {
   static void Describe(engine::TypeBuilder<GameLoadingScreenBehaviour>& type);
 
   // ---- From scene data
+  // NOLINTBEGIN(readability-identifier-naming): the names that scene content calls them by
   void ContinueButton_Click(engine::Object* button);
   void BackToMainMenuButton_Click(engine::Object* button);
   void LoadChapterItem_Click(int chapter);
@@ -39,6 +41,7 @@ class GameLoadingScreenBehaviour : public engine::Component {
   void LoadChapterItem_PointerEnter(int chapter, bool isCurrentChapter);
   void AutomaticSceneLoad();
   void ChangeLanguageEventHandler();
+  // NOLINTEND(readability-identifier-naming)
 
   // "{age} {year form}".
   std::string AgeInterpretator(int age) const;
@@ -56,6 +59,7 @@ class GameLoadingScreenBehaviour : public engine::Component {
   engine::Routine SliderAnimation(float total);
   engine::Routine AwaitUnload(std::string scene);
   void CheckChapterItems();
+  void Reach(int chapter);
   std::string AgeLine() const;
   std::string DayStageLine() const;
   void UnloadLoadingScreen();
@@ -97,6 +101,8 @@ class GameLoadingScreenBehaviour : public engine::Component {
   float _speedOfAnimations = 1;
   bool _isSliderAnimationDone = false;
   engine::RoutineHandle _sliderRoutine;
+  // Items already reached keep their look when the time line runs again, so a pressed one still shows it.
+  std::array<bool, 5> _itemsReached{};
 };
 
 // Covers the hand-over from the loading screen to the next scene with a dissolve. Its animation calls LoadScene

@@ -27,8 +27,8 @@ void LoadPreviousChapterConfirmPopup::OnEnable() { ApplyFont(); }
 void LoadPreviousChapterConfirmPopup::ConfigurePopup(int chapterId) {
   engine::World& world = GetWorld();
   _chapterId = chapterId;
-  ShowTexts(world,
-            RestartChapterTitle(core::Translate(world, _titleKey), core::Translate(world, ui::LoadingChapterTerm(chapterId))));
+  ShowTexts(world, RestartChapterTitle(core::Translate(world, _titleKey),
+                                       core::Translate(world, ui::LoadingChapterTerm(chapterId))));
 }
 
 void LoadPreviousChapterConfirmPopup::ConfirmButton_Click() {

@@ -19,8 +19,10 @@ class LoadPreviousChapterConfirmPopup : public engine::Component,
   static void Describe(engine::TypeBuilder<LoadPreviousChapterConfirmPopup>& type);
 
   void ConfigurePopup(int chapterId) override;
+  // NOLINTBEGIN(readability-identifier-naming): the names that scene content calls them by
   void ConfirmButton_Click();
   void CancelButton_Click();
+  // NOLINTEND(readability-identifier-naming)
   int ChapterId() const { return _chapterId; }
 
  protected:
