@@ -131,6 +131,20 @@ TEST_F(SettingsTest, ThePauseWindowNamesALanguageInTheOneItLeavesAndTurnsStoryMo
   EXPECT_TRUE(core::GameManager::Instance()->StoryMode);
 }
 
+TEST_F(SettingsTest, InAStoryThePauseWindowLeadsToTheMenuThroughItsQuestion) {
+  RunAGame();
+  game->World().RegisterScene("MillInWinter", {});
+  game->World().LoadScene("MillInWinter");
+  player->Frame();
+  ASSERT_TRUE(player->PressKey("Escape"));
+  ASSERT_TRUE(WaitFor("PauseWindow", 5));
+  EXPECT_TRUE(player->Sees("Main menu"));
+  ASSERT_TRUE(player->Click(Pause("Exit")));
+  EXPECT_FALSE(player->Find("PauseWindow")->IsActiveSelf());
+  ASSERT_TRUE(WaitFor("ExitConfirmationPopup", 10));
+  EXPECT_TRUE(player->NoErrors());
+}
+
 TEST_F(SettingsTest, OverTheMenuThePauseWindowOffersNoWayToTheMenu) {
   ReachMainMenu();
   core::UIManager::Initiate()->ShowPauseMenu();
