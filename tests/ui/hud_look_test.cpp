@@ -17,13 +17,14 @@
 namespace ui {
 namespace {
 
-// The HUD over the first screen's book, as the game shows it: in a real window when there is a display, in memory
-// when there is none. Every label fits in every language, and with VOSTEL_SCREENSHOTS naming a folder each language
-// is kept there for a person to judge.
+// The HUD over the first screen's book, as the game shows it. Every label fits in every language, and with
+// VOSTEL_SCREENSHOTS naming a folder each language is kept there for a person to judge, drawn in a real window when
+// there is a display. Otherwise it is drawn in memory: a window brings the display's drivers into the process,
+// whose threads the leak checker cannot account for.
 TEST(HudLook, EveryLabelFitsInEveryLanguage) {
   testing_support::TempFolder folder;
   engine::ManualClock clock;
-  const bool display = std::getenv("DISPLAY") != nullptr;
+  const bool display = std::getenv("DISPLAY") != nullptr && std::getenv("VOSTEL_SCREENSHOTS") != nullptr;
   app::Game game({.Content = testing_support::SourceFolder() / "content",
                   .Store = folder.Path() / "prefs.sqlite",
                   .Host = {.Width = 1920, .Height = 1080, .Headless = !display}},
