@@ -81,6 +81,12 @@
 #include "ui/popups/popup_triggers.h"
 #include "ui/tooltip_views.h"
 #include "windows/loading/game_loading_screen_behaviour.h"
+#include "windows/menus/framing_screens.h"
+#include "windows/menus/infinity_scroll_bar.h"
+#include "windows/menus/load_window.h"
+#include "windows/menus/main_menu_controller.h"
+#include "windows/menus/name_request_window.h"
+#include "windows/menus/settings_window.h"
 #include "windows/restart/load_chapter_item_behavior.h"
 #include "windows/restart/load_previous_chapter_confirm_popup.h"
 
@@ -315,6 +321,26 @@ void RegisterComponents() {
   ComponentTypes::Register<narrative::ParameterWithoutProgressComponent>();
   ComponentTypes::Register<narrative::RelationWithoutSlider>();
   ComponentTypes::Register<narrative::StatusWithoutSlider>();
+  // The title screens: the menu, a new game's name, the saves, the settings and pause, and the framing screens.
+  ComponentTypes::Register<windows::MainMenuController>();
+  ComponentTypes::Register<windows::NameRequestWindow>();
+  ComponentTypes::Register<windows::LoadWindow>();
+  ComponentTypes::Register<windows::SaveSlot>();
+  ComponentTypes::Register<windows::DeletePopupConfirmation>();
+  ComponentTypes::Register<windows::SaveGame>();
+  ComponentTypes::Register<windows::LoadSlot>();
+  ComponentTypes::Register<windows::InfinityScrollBar>();
+  ComponentTypes::Register<windows::InfinityScrollBar_Controller>();
+  ComponentTypes::Register<windows::InfinityScrollBar_Item>();
+  ComponentTypes::Register<windows::SettingsWindow>();
+  ComponentTypes::Register<windows::WindowPause>();
+  ComponentTypes::Register<windows::Disclaimer>();
+  ComponentTypes::Register<windows::IntroSceneController>();
+  ComponentTypes::Register<windows::WindowLiveTimelineController>();
+  ComponentTypes::Register<windows::WindowCreditsController>();
+  ComponentTypes::Register<windows::CreditsBlockComponent>();
+  ComponentTypes::Register<windows::MainSceneLoader>();
+  ComponentTypes::Register<windows::GameOverWindow>();
 }
 
 void ExposeFlowOperations(engine::World& world) {

@@ -69,6 +69,7 @@ Game::Game(const GameOptions& options, engine::Clock& clock)
   core::GameServices& services = core::GameServices::Of(_world);
   services.Store = &_store;
   services.Display = &_screen;
+  services.QuitApplication = [this] { _host.RequestQuit(); };
   services.Language = engine::CurrentDeviceLanguage();
   services.Culture = &engine::DeviceCulture();
   ui::Browser::Of(_world).Open = [this](std::string_view url) { _host.OpenUrl(url); };
@@ -88,6 +89,7 @@ Game::Game(const GameOptions& options, engine::Clock& clock)
 Game::~Game() {
   // The screen goes before the World's objects do.
   core::GameServices::Of(_world).Display = nullptr;
+  core::GameServices::Of(_world).QuitApplication = nullptr;
 }
 
 namespace {

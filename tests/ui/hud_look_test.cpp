@@ -17,21 +17,24 @@
 namespace ui {
 namespace {
 
-// The HUD over the first screen's book, as the game shows it: in a real window when there is a display, in memory
-// when there is none. Every label fits in every language, and with VOSTEL_SCREENSHOTS naming a folder each language
-// is kept there for a person to judge.
+// The HUD over the first screen's book, as the game shows it. Every label fits in every language, and with
+// VOSTEL_SCREENSHOTS naming a folder each language is kept there for a person to judge, drawn in a real window when
+// there is a display. Otherwise it is drawn in memory: a window brings the display's drivers into the process,
+// whose threads the leak checker cannot account for.
 TEST(HudLook, EveryLabelFitsInEveryLanguage) {
   testing_support::TempFolder folder;
   engine::ManualClock clock;
-  const bool display = std::getenv("DISPLAY") != nullptr;
+  const bool display = std::getenv("DISPLAY") != nullptr && std::getenv("VOSTEL_SCREENSHOTS") != nullptr;
   app::Game game({.Content = testing_support::SourceFolder() / "content",
                   .Store = folder.Path() / "prefs.sqlite",
                   .Host = {.Width = 1920, .Height = 1080, .Headless = !display}},
                  clock);
   testing_support::Player player(game.World(), game.Host(), clock);
   game.Begin();
-  const auto boot = game.World().LoadSceneAsync("Boot", engine::LoadMode::Additive);
-  ASSERT_TRUE(player.WaitUntil([&] { return boot->IsDone(); }, 10'000, "the boot scene"));
+  // Start-up brings the managers up and hands over to the main menu, which the HUD is laid over.
+  ASSERT_TRUE(player.WaitUntil(
+      [&] { return game.World().ActiveScene()->Name() == "MainMenu" && core::GameManager::Instance() != nullptr; },
+      10'000, "the main menu"));
   player.Frame(2);
   core::GameManager* manager = core::GameManager::Instance();
   ASSERT_NE(manager, nullptr);

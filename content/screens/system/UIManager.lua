@@ -1,11 +1,14 @@
 -- The window manager with the canvas that windows and popups go under. Its templates and tooltips are added with
 -- the screens that use them.
+local pauseWindow = include("screens/lib/pause_window.lua")
+
 return Object {
   name = "UIManager",
   components = {
     UIManager {
       DialogCanvas = "DialogCanvas",
       PauseWindow = "DialogCanvas/PauseWindow",
+      NameRequestPopup = "screens/popups/NameRequestPopup",
       DevWindow = "DialogCanvas/DevWindow",
     },
   },
@@ -14,7 +17,7 @@ return Object {
       name = "DialogCanvas",
       components = { Canvas { SortOrder = 10 } },
       children = {
-        Object { name = "PauseWindow", active = false, components = { RectTransform {} } },
+        pauseWindow(),
         Object { name = "DevWindow", active = false, components = { RectTransform {} } },
       },
     },

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/settings.h"
 #include "engine/base/date_text.h"
 #include "engine/base/device_language.h"
@@ -51,6 +53,8 @@ struct GameServices {
   engine::DeviceLanguage Language = engine::DeviceLanguage::English;
   // The culture of the device, in which a new slot's first date is written.
   const engine::DateCulture* Culture = &engine::InvariantCulture();
+  // Ends the run after the current frame, as the menu's Exit asks; a World without a program leaves it empty.
+  std::function<void()> QuitApplication;
 
   static GameServices& Of(engine::World& world) { return world.Statics<GameServices>(); }
 
