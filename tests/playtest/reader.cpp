@@ -53,9 +53,9 @@ std::string ActiveScene(engine::World& world) {
 }
 
 // One game process: the game, its player and the log it writes, made anew when the reader quits and comes back.
-class Session {
+class GameRun {
  public:
-  Session(const Options& options, engine::ManualClock& clock)
+  GameRun(const Options& options, engine::ManualClock& clock)
       : _game(app::GameOptions{.Content = options.Content, .Host = {.Width = 1920, .Height = 1080, .Headless = true}},
               clock),
         _player(_game.World(), _game.Host(), clock) {
@@ -86,21 +86,21 @@ class Reader {
     });
     Start();
     while (!_report.Finished && !_report.Stuck) Turn();
-    _session.reset();
+    _run.reset();
   }
 
  private:
   void Start() {
-    _session.reset();
-    _session = std::make_unique<Session>(_options, _clock);
+    _run.reset();
+    _run = std::make_unique<GameRun>(_options, _clock);
     _languageSet = false;
     _listening.Disconnect();
-    _session->Player().Frame(1);
+    _run->Player().Frame(1);
     for (int frame = 0; frame < kStartFrames && Candidates().empty(); ++frame) Frame(1);
   }
 
   void Frame(int count) {
-    testing_support::Player& player = _session->Player();
+    testing_support::Player& player = _run->Player();
     for (int i = 0; i < count; ++i) {
       player.Frame(1);
       Listen();
@@ -109,7 +109,7 @@ class Reader {
 
   // The game's own language and the answers it logs are heard as soon as the game manager is up.
   void Listen() {
-    engine::World& world = _session->Game().World();
+    engine::World& world = _run->Game().World();
     core::GameManager* manager = core::GameManager::Instance();
     if (manager != nullptr && !_languageSet) {
       manager->SetGameLanguage(_options.Language);
@@ -135,7 +135,7 @@ class Reader {
     const bool hurried = _options.Restless && Chance(0.25);
     Frame(hurried ? Pick(4) : kSettleFrames);
     if (_report.Finished) return;
-    if (_session->Game().Host().IsQuitRequested()) {
+    if (_run->Game().Host().IsQuitRequested()) {
       Remember("(the game quit; started again)");
       Start();
       return;
@@ -159,8 +159,8 @@ class Reader {
   // What a person could press now: every control that takes presses and that nothing covers.
   std::vector<engine::Object*> Candidates() {
     std::vector<engine::Object*> found;
-    testing_support::Player& player = _session->Player();
-    _session->Game().World().VisitObjects(
+    testing_support::Player& player = _run->Player();
+    _run->Game().World().VisitObjects(
         [&](engine::Object& object) {
           const auto* control = object.GetComponent<engine::Selectable>();
           if (control == nullptr || !control->IsActiveAndEnabled() || !control->Interactable) return;
@@ -187,7 +187,7 @@ class Reader {
   }
 
   void Press(engine::Object* target) {
-    testing_support::Player& player = _session->Player();
+    testing_support::Player& player = _run->Player();
     const std::string key = Key(*target);
     _experience.Tried(key);
     ++_report.Presses;
@@ -202,7 +202,7 @@ class Reader {
 
   // The restless reader's extra habits; true when it did one instead of pressing as usual.
   bool Restless() {
-    testing_support::Player& player = _session->Player();
+    testing_support::Player& player = _run->Player();
     if (Chance(0.04)) {
       Remember("Escape");
       (void)player.PressKey("Escape");
@@ -227,8 +227,8 @@ class Reader {
 
   // Texts that do not fit their place.
   void CheckTexts() {
-    testing_support::Player& player = _session->Player();
-    _session->Game().World().VisitObjects(
+    testing_support::Player& player = _run->Player();
+    _run->Game().World().VisitObjects(
         [&](engine::Object& object) {
           auto* label = object.GetComponent<engine::Label>();
           if (label == nullptr || !label->IsActiveAndEnabled() || !player.InView(object)) return;
@@ -251,10 +251,10 @@ class Reader {
   }
 
   void Shoot(std::string_view what) {
-    if (_options.Shots.empty() || !_session) return;
+    if (_options.Shots.empty() || !_run) return;
     std::filesystem::create_directories(_options.Shots);
     const auto file = _options.Shots / fmt::format("seed{}-{:05}-{}-{}.png", _report.Seed, ++_shots, _scene, what);
-    (void)_session->Player().SaveScreenshot(file);
+    (void)_run->Player().SaveScreenshot(file);
   }
 
   void Remember(std::string press) {
@@ -273,7 +273,7 @@ class Reader {
   Experience& _experience;
   RunReport& _report;
   engine::ManualClock _clock;
-  std::unique_ptr<Session> _session;
+  std::unique_ptr<GameRun> _run;
   engine::Connection _listening;
   bool _languageSet = false;
   std::string _scene;

@@ -28,8 +28,8 @@ struct Options {
   // A picture of each new screen, when set.
   std::filesystem::path Shots;
   bool Restless = false;
-  // The scene whose opening ends a playthrough.
-  std::string FinishScene = "Credits";
+  // The scene whose opening ends a playthrough: the credits at the end of a life, not those the menu shows.
+  std::string FinishScene = "GameOverCredits";
 };
 
 // What one playthrough went through and what went wrong in it. A failure names the seed, the scene and the last

@@ -34,8 +34,8 @@ end
 
 -- A round HUD button with the HUD's own behaviour: its three looks (the ring turns gold where you are), the chapter
 -- it waits for, the locked click and the tooltip of its name.
-local function button(spec, path, extra)
-  local made = theme.HudButton { name = spec.name, icon = spec.icon, onClick = click(spec.handler, path) }
+local function button(entry, path, extra)
+  local made = theme.HudButton { name = entry.name, icon = entry.icon, onClick = click(entry.handler, path) }
   -- The locked click stands before the button, which it hands the click on to.
   table.insert(made.components, 1, NoInteractableButtonBehaviour {})
   made.components[#made.components + 1] = HudButtonBehavior {
@@ -44,8 +44,8 @@ local function button(spec, path, extra)
     _normalButton = "hud_ring",
     _highlightedButton = "hud_ring_current",
     _pressedButton = "hud_ring_current",
-    _chapterToUnlock = spec.chapter or 0,
-    _unlocked = spec.unlocked or false,
+    _chapterToUnlock = entry.chapter or 0,
+    _unlocked = entry.unlocked or false,
   }
   made.components[#made.components + 1] = HoverNotification {
     Parent = ".",
@@ -113,9 +113,9 @@ function hud.Hud(args)
            "Bar/Buttons/BackButton"),
   }
   local unlocking = {}
-  for _, spec in ipairs(hud.buttons) do
-    row[#row + 1] = button(spec, "Bar/Buttons/" .. spec.name)
-    unlocking[#unlocking + 1] = "Bar/Buttons/" .. spec.name
+  for _, entry in ipairs(hud.buttons) do
+    row[#row + 1] = button(entry, "Bar/Buttons/" .. entry.name)
+    unlocking[#unlocking + 1] = "Bar/Buttons/" .. entry.name
   end
   local bar = theme.HudBar { name = "Bar", children = row }
   bar.children[#bar.children + 1] = caption("Chapter", s.margin - 24)

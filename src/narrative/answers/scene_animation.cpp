@@ -1,5 +1,7 @@
 #include "narrative/answers/scene_animation.h"
 
+#include <optional>
+
 #include <algorithm>
 
 #include "core/events.h"
@@ -226,7 +228,17 @@ ParameterButtonChanger* SceneAnimationController::GetConsequence(const std::stri
 
 engine::Routine SceneAnimationController::ConsequenceAlphaAnim(engine::Button* button, engine::CanvasGroup& left,
                                                                engine::CanvasGroup& right) {
-  const engine::Handle<engine::Button> ending = button;
+  return FadeOutConsequence(engine::Handle<engine::Button>(button), left, right);
+}
+
+engine::Routine SceneAnimationController::ConsequenceAlphaAnim(engine::CanvasGroup& left, engine::CanvasGroup& right) {
+  return FadeOutConsequence(std::nullopt, left, right);
+}
+
+// The consequence's end, for an answer's pages and for a scene that is only read alike: only the answer's hands on
+// the button of its last page, for the objectives' announcements that follow.
+engine::Routine SceneAnimationController::FadeOutConsequence(std::optional<engine::Handle<engine::Button>> ending,
+                                                             engine::CanvasGroup& left, engine::CanvasGroup& right) {
   const engine::Handle<engine::CanvasGroup> leftPage = &left;
   const engine::Handle<SceneAnimationController> self = this;
   engine::World& world = GetWorld();
@@ -240,26 +252,8 @@ engine::Routine SceneAnimationController::ConsequenceAlphaAnim(engine::Button* b
     co_await engine::NextFrame();
   }
   if (!self) co_return;
-  self->_consequenceButton = ending;
+  if (ending) self->_consequenceButton = *ending;
   self->_consequenceFadedOut = true;
-  BlockHud(false);
-  world.GetMessenger().Broadcast(kPostgameStateEvent);
-}
-
-engine::Routine SceneAnimationController::ConsequenceAlphaAnim(engine::CanvasGroup& left, engine::CanvasGroup& right) {
-  const engine::Handle<engine::CanvasGroup> leftPage = &left;
-  const engine::Handle<SceneAnimationController> self = this;
-  engine::World& world = GetWorld();
-  BlockHud(true);
-  world.GetMessenger().Broadcast(kTextBlockHideChangeHUDEvent);
-  left.BlocksRaycasts = false;
-  if (auto* animator = right.GetObject().GetComponent<engine::Animator>()) animator->SetTrigger("Hide");
-  right.BlocksRaycasts = false;
-  while (leftPage && leftPage->Alpha > 0) {
-    leftPage->Alpha = FadeStep(leftPage->Alpha, 0, self->_animationSpeed, world.DeltaTime());
-    co_await engine::NextFrame();
-  }
-  if (self) self->_consequenceFadedOut = true;
   BlockHud(false);
   world.GetMessenger().Broadcast(kPostgameStateEvent);
 }

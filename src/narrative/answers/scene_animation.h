@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,8 @@ class SceneAnimationController : public engine::Component {
   void OnCreate() override;
 
  private:
+  engine::Routine FadeOutConsequence(std::optional<engine::Handle<engine::Button>> ending, engine::CanvasGroup& left,
+                                     engine::CanvasGroup& right);
   engine::Routine PageTurn();
   engine::Routine PageFadeOutRoutine();
   engine::CanvasGroup* Cover() const;

@@ -115,11 +115,14 @@ void SaveSlot::SetData(const save::SaveMetaData& saveLoad, int slotId) {
   const auto& chapters = core::ChapterNames();
   const auto chapter = chapters.find(saveLoad.Chapter);
   const std::string chapterName = chapter != chapters.end() ? core::Translate(world, chapter->second) : std::string();
+  // A game saved before its first scene opened has no scene, and so no title: the title is empty then, as it is
+  // for any scene whose title term is missing.
+  const std::string titleKey = saveLoad.LastOpenScene + "_Title";
+  const std::string title = core::HasTranslation(world, titleKey) ? core::Translate(world, titleKey) : std::string();
   // The hero's name is shown as it was typed, never read as markup; the texts around it are the game's own.
   if (engine::Label* name = SaveName.TryGet()) {
-    name->Text =
-        SlotDescription(engine::EscapeMarkup(saveLoad.HeroName), chapterName, core::Translate(world, "YearUpper"),
-                        saveLoad.Year, core::Translate(world, saveLoad.LastOpenScene + "_Title"));
+    name->Text = SlotDescription(engine::EscapeMarkup(saveLoad.HeroName), chapterName,
+                                 core::Translate(world, "YearUpper"), saveLoad.Year, title);
   }
   if (engine::Label* date = Date.TryGet()) date->Text = engine::EscapeMarkup(saveLoad.Date);
 }

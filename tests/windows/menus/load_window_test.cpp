@@ -4,6 +4,7 @@
 #include "core/managers/game_manager.h"
 #include "engine/text/label.h"
 #include "save/save_load_manager.h"
+#include "support/log_capture.h"
 #include "windows/menus/load_window.h"
 #include "windows/menus/menu_fixture.h"
 
@@ -46,7 +47,10 @@ class LoadWindowTest : public MenuTest {
 };
 
 TEST_F(LoadWindowTest, ListsTheSavesNewestFirstWithTheirPlaceInTheStory) {
+  testing_support::LogCapture warnings(engine::LogLevel::Warning);
   OpenWith({"Ada", "Bran", "Cato"});
+  // The games were saved before a scene opened: they have no scene title, which is left out, not asked for.
+  EXPECT_THAT(warnings.Lines(), ::testing::Not(::testing::Contains(HasSubstr("has no text"))));
   EXPECT_THAT(Shown(), ElementsAre("Cato", "Bran", "Ada"));
   EXPECT_TRUE(player->Sees("3 / 3"));
   const std::string description = Slot("Slot1").GetComponent<SaveSlot>()->SaveName->Text;
