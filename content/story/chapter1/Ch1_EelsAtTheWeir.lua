@@ -3,7 +3,6 @@ local story = include("story/lib/story.lua")
 
 return story.scene {
   picture = "weir_dawn",
-  steps = { setup = { story.popup("ConditionHelpPopup") } },
   blocks = { {}, { speaker = "Tommas" }, { speaker = "LidiaVarnel" } },
   answers = {
     { changes = { Curiosity = 1 }, pages = { {}, { speaker = "RobertVarnel" } } },
