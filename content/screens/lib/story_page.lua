@@ -429,21 +429,23 @@ local function courseFields(fields, at)
   return fields
 end
 
--- The pages of consequences, the templates they are made from and the button that turns them.
-local function consequencePanels(generator, nextClick)
-  return Object {
-    name = "Panels",
-    components = { theme.Fill(), generator },
-    children = {
-      parameterRow(),
-      heirRow(),
-      relationRow(),
-      statusRow(),
-      characterPage(),
-      Object { name = "ParamsPanel", active = false, components = { theme.Fill() }, children = categoryPanels() },
-      theme.PageArrow { name = "Next", side = "right", at = { 300, -402 }, onClick = nextClick },
-    },
-  }
+-- The pages of consequences, the templates they are made from (hidden: only their copies are shown) and the button
+-- that turns them; `controls` holds the button apart, to be shown when the pages begin.
+local function consequencePanels(generator, nextClick, controls)
+  local templates = { parameterRow(), heirRow(), relationRow(), statusRow(), characterPage() }
+  for _, template in ipairs(templates) do template.active = false end
+  local next = theme.PageArrow { name = "Next", side = "right", at = { 300, -402 }, onClick = nextClick }
+  if controls then
+    next = Object {
+      name = "Controls",
+      active = false,
+      components = { theme.Fill(), CanvasGroup { Alpha = 0 }, ButtonsPanelFadeAnimator { _alphaSpeed = 1.4, _canvasGroup = "." } },
+      children = { next },
+    }
+  end
+  templates[#templates + 1] = Object { name = "ParamsPanel", active = false, components = { theme.Fill() }, children = categoryPanels() }
+  templates[#templates + 1] = next
+  return Object { name = "Panels", components = { theme.Fill(), generator }, children = templates }
 end
 
 -- ---- The book
@@ -547,14 +549,15 @@ end
 function page.ConsequenceScene(scene)
   local parameters, relations, statuses = changeLists(scene)
   local left = titledText { path = "/" .. root .. "/Main/LeftPage", ending = "../../RightPage/Picture" }
+  -- The panel's course waits on a page that is always there, so that a scene loaded after its pages were read
+  -- still hands over; its button comes when the text has been read.
   local panels = consequencePanels(UniversalParametersGenerator(courseFields({ _itsScene = true }, "")),
-                                   call("/" .. root .. "/Main/RightPage/Panels", "UniversalParametersGenerator.NPS_PanelNextButton_Click", { "Next" }))
-  panels.active = false
-  add(panels, CanvasGroup { Alpha = 0 }, ButtonsPanelFadeAnimator { _alphaSpeed = 1.4, _canvasGroup = "." })
+                                   call("/" .. root .. "/Main/RightPage/Panels", "UniversalParametersGenerator.NPS_PanelNextButton_Click",
+                                        { "Controls/Next" }), true)
   return {
     sceneRoot({
       theme.Desk {},
-      spread("Main", left, { scenePicture { picture = scene.picture, panel = "../Panels" }, panels }, true),
+      spread("Main", left, { scenePicture { picture = scene.picture, panel = "../Panels/Controls" }, panels }, true),
       hud.PageEffect { name = "PageEffect" },
       cover(),
     }, {
