@@ -75,6 +75,13 @@ local function speaker()
   }
 end
 
+-- The arrow back: the arrow on, mirrored, as the page buttons' press animation expects of it.
+local function previousArrow(onClick)
+  local arrow = theme.PageArrow { name = "PreviousPage", side = "right", at = { -300, -402 }, onClick = onClick }
+  arrow.components[1] = RectTransform { SizeDelta = { s.touch + 8, s.touch + 8 }, AnchoredPosition = { -300, -402 }, Scale = { -1, 1 } }
+  return arrow
+end
+
 -- A paged text with its speaker, page arrows and the panel that turns a page when the text is tapped. `name` of
 -- the text's object; `consequence` for an answer's consequence text; the key injector reaches it from the root.
 -- `ending` is the path of the picture that the end of the text hands over to.
@@ -117,7 +124,7 @@ local function pagedText(args)
     },
     speaker(),
     text,
-    theme.PageArrow { side = "left", at = { -300, -402 }, onClick = call(here .. "/Text", "TextController.PreviousPage") },
+    previousArrow(call(here .. "/Text", "TextController.PreviousPage")),
     theme.PageArrow { side = "right", at = { 300, -402 }, onClick = call(here .. "/Text", "TextController.NextPage") },
   }
 end
@@ -281,8 +288,8 @@ local function parameterRow()
         Descr = "Meaning",
         SimpleSlider = "SimpleSlider",
         TwoSideSlider = "TwoSideSlider",
-        PossitiveArrow = "arrow_right",
-        NegativeArrow = "arrow_left",
+        PossitiveArrow = "arrow_up",
+        NegativeArrow = "arrow_down",
       },
       ParameterGetSet {},
     },

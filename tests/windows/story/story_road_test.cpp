@@ -94,7 +94,8 @@ class StoryRoadTest : public MenuTest {
     };
     for (int turn = 0; turn < 40 && !finished(); ++turn) {
       ExpectEverythingFits(pages.back());
-      if (!player->WaitUntil([&] { return finished() || player->Pressable(*player->Find(next)); }, 90, "the next page") ||
+      if (!player->WaitUntil([&] { return finished() || player->Pressable(*player->Find(next)); }, 90,
+                             "the next page") ||
           finished()) {
         break;
       }
@@ -132,11 +133,12 @@ class StoryRoadTest : public MenuTest {
 
   // Reads an answer's consequence text, then presses Next on every frame, as fast as a hand can, until the next
   // scene comes; or, with `untilSaved`, only until the consequence has been saved.
-  void ReadTheConsequences(const std::string& nextScene, bool untilSaved = false) {
+  void ReadTheConsequences(const std::string& nextScene, bool untilSaved = false, const std::string& shots = "") {
     ASSERT_TRUE(player->WaitUntil(
-        [this] { return player->Find(std::string(kConsequence) + "RightPage/Panels/Next")->IsActiveInHierarchy(); }, 600,
-        "the consequence pages"));
+        [this] { return player->Find(std::string(kConsequence) + "RightPage/Panels/Next")->IsActiveInHierarchy(); },
+        600, "the consequence pages"));
     ReadToTheAnswers(kConsequence, "nothing");
+    if (!shots.empty()) Shot("story_consequence_" + shots);
     PressNextUntil(std::string(kConsequence) + "RightPage/Panels/Next", nextScene, untilSaved);
   }
 
@@ -155,9 +157,7 @@ class StoryRoadTest : public MenuTest {
         3000, "the pages read through"));
   }
 
-  narrative::SceneStateMachine* Machine() const {
-    return game->World().FindComponent<narrative::SceneStateMachine>();
-  }
+  narrative::SceneStateMachine* Machine() const { return game->World().FindComponent<narrative::SceneStateMachine>(); }
 
   // Quits the game and starts it again on the same store, then goes on with the last game from the load window.
   void QuitAndLoad(const std::string& scene) {
@@ -177,19 +177,21 @@ class StoryRoadTest : public MenuTest {
     player->Frame();
     ASSERT_TRUE(player->Click("LoadCanvas/Load/Card/Content/Slots/Slot1/View"));
     ASSERT_TRUE(WaitFor("ContinueStory", 1200));
-    ASSERT_TRUE(player->WaitUntil([this] { return player->Pressable(*player->Find("ContinueStory")); }, 600,
-                                  "the way on"));
+    ASSERT_TRUE(
+        player->WaitUntil([this] { return player->Pressable(*player->Find("ContinueStory")); }, 600, "the way on"));
     ASSERT_TRUE(player->Click("ContinueStory"));
     (void)scene;
   }
 
-  static int Value(ParametersList parameter) { return core::ParametersManager::Instance()->GetParameterValue(parameter); }
+  static int Value(ParametersList parameter) {
+    return core::ParametersManager::Instance()->GetParameterValue(parameter);
+  }
   static const core::CharacterModel& Person(CharacterList character) {
     return *core::FindRecord(core::CharacterParametersSerializeHelper::Initiate()->Characters, character);
   }
 
   // The road of the first chapter, as one reader takes it; `quit` quits and loads after every save.
-  void PlayTheFirstChapter(bool quit, bool whole = true) {
+  void PlayTheFirstChapter(bool quit, bool whole = true, const std::string& shots = "") {
     const int activity = Value(ParametersList::Activity);
     const int will = Value(ParametersList::Will);
     const int reputation = Value(ParametersList::FamilyReputation);
@@ -203,10 +205,12 @@ class StoryRoadTest : public MenuTest {
       QuitAndLoad("Ch1_EelsAtTheWeir");
       ReachScene("Ch1_EelsAtTheWeir");
     }
+    if (!shots.empty()) Shot("story_text_" + shots);
     EXPECT_GE(ReadToTheAnswers().size(), 3U);
     WaitForTheAnswers();
+    if (!shots.empty()) Shot("story_answers_" + shots);
     Choose(2);
-    ReadTheConsequences("Ch1_DrownedClerksGirl", quit);
+    ReadTheConsequences("Ch1_DrownedClerksGirl", quit, shots);
     if (quit) QuitAndLoad("Ch1_DrownedClerksGirl");
     ReachScene("Ch1_DrownedClerksGirl");
     EXPECT_EQ(TakeClicks(), 1) << "one Click for the scene, however fast Next was pressed";
@@ -253,20 +257,35 @@ class StoryRoadTest : public MenuTest {
     }
     EXPECT_GE(ReadToTheAnswers(kMain, std::string(kMain) + "RightPage/Panels/Controls").size(), 4U);
     ASSERT_TRUE(player->WaitUntil(
-        [this] { return player->Find(std::string(kMain) + "RightPage/Panels/Controls/Next")->IsActiveInHierarchy(); }, 600,
-        "the consequence panel"));
-    PressNextUntil(std::string(kMain) + "RightPage/Panels/Controls/Next", "GameOverCredits", quit);
-    if (quit) QuitAndLoad("GameOverCredits");
-    ASSERT_TRUE(WaitForScene("GameOverCredits", true, 1200));
+        [this] { return player->Find(std::string(kMain) + "RightPage/Panels/Controls/Next")->IsActiveInHierarchy(); },
+        600, "the consequence panel"));
+    PressNextUntil(std::string(kMain) + "RightPage/Panels/Controls/Next", "Ch1_LampProcession", quit);
+    if (quit) QuitAndLoad("Ch1_LampProcession");
+    ReachScene("Ch1_LampProcession");
     EXPECT_EQ(TakeClicks(), 1);
     EXPECT_EQ(Value(ParametersList::FamilyReputation), reputation + 5);
     EXPECT_EQ(Person(CharacterList::GloriaMoretti).Status, core::CharacterStatus::InTheHouse);
+
+    // 1.5: carry a lamp beside the Provost.
+    if (quit) {
+      QuitAndLoad("Ch1_LampProcession");
+      ReachScene("Ch1_LampProcession");
+    }
+    const int discipline = Value(ParametersList::Discipline);
+    ReadToTheAnswers();
+    WaitForTheAnswers();
+    Choose(1);
+    ReadTheConsequences("GameOverCredits", quit);
+    if (quit) QuitAndLoad("GameOverCredits");
+    ASSERT_TRUE(WaitForScene("GameOverCredits", true, 1200));
+    EXPECT_EQ(TakeClicks(), 1);
+    EXPECT_EQ(Value(ParametersList::Discipline), discipline + 1);
   }
 };
 
 TEST_F(StoryRoadTest, TheFirstChapterReadsThroughFromSceneToSceneWithOneClickEach) {
   StartNewGame();
-  ASSERT_NO_FATAL_FAILURE(PlayTheFirstChapter(/*quit=*/false));
+  ASSERT_NO_FATAL_FAILURE(PlayTheFirstChapter(/*quit=*/false, /*whole=*/true, "en"));
   EXPECT_TRUE(player->NoErrors());
 }
 
@@ -276,11 +295,13 @@ class StoryRoadInLanguages : public StoryRoadTest, public ::testing::WithParamIn
 
 TEST_P(StoryRoadInLanguages, TheFirstSceneFitsEveryPage) {
   StartNewGame(GetParam());
-  ASSERT_NO_FATAL_FAILURE(PlayTheFirstChapter(/*quit=*/false, /*whole=*/false));
+  ASSERT_NO_FATAL_FAILURE(
+      PlayTheFirstChapter(/*quit=*/false, /*whole=*/false, GetParam() == core::Languages::Rus ? "ru" : "ja"));
   EXPECT_TRUE(player->NoErrors());
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, StoryRoadInLanguages, ::testing::Values(core::Languages::Rus, core::Languages::Jap));
+INSTANTIATE_TEST_SUITE_P(Languages, StoryRoadInLanguages,
+                         ::testing::Values(core::Languages::Rus, core::Languages::Jap));
 
 TEST_F(StoryRoadTest, QuittingAfterEverySaveLoadsTheSceneAndGoesOnWithEachAnswerAppliedOnce) {
   StartNewGame();
