@@ -52,6 +52,7 @@ class ChapterBook : public narrative::PageChecker, public core::IButtonEvents {
   // Sends "Click" to the flow.
   void EndOfGame();
   engine::Routine PageTurnAnim();
+  void StartPageTurnAnim() { StartRoutine(PageTurnAnim()); }
 
   void LoadObjectives();
   // A row in its category's container for every objective of the chapter (the final book: every earned one).

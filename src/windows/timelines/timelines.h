@@ -75,7 +75,7 @@ class TimelineBase : public engine::Component {
   const std::vector<TimeLineItem>& AllEvents() const { return _allEvents; }
 
   // Destroys every header and entry made.
-  void ClearList();
+  virtual void ClearList();
 
  protected:
   // Headers and entries of the items, grouped by year, in order; returns whether a group was made.
@@ -164,6 +164,7 @@ class Destiny_Timeline : public TimelineBase {
   static void Describe(engine::TypeBuilder<Destiny_Timeline>& type);
 
   TimelineComponent* CreateTimelineComponent(const TimeLineItem& item);
+  void ClearList() override;
   // NOLINTNEXTLINE(readability-identifier-naming): the event's name
   void TabButton_ClickHandler(int /*chapter*/) { ClearList(); }
   const std::vector<engine::Handle<TimelineComponent>>& Entries() const { return _entries; }

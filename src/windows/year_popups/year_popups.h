@@ -24,11 +24,6 @@ namespace windows {
 std::vector<int> DigitsOf(int year);
 // The plural form of "year" after an age, as a term. English says "years" after 21 as after 22.
 std::string_view AgeFormTerm(int age, core::Languages language);
-// The slider's range for the chapter and whether it takes the short background; nothing outside chapters 1 to 5.
-struct AgeScale {
-  engine::Vec2 Range;
-  bool ShortBackground = false;
-};
 // The day stage's term, "Insurrection_Morning" to "Insurrection_Night", or empty for a stage outside 1 to 4.
 std::string_view DayStagePopupTerm(int stage);
 // A slider's next value on its run towards total: it moves by speed times the frame, and is done once it has passed
