@@ -285,10 +285,6 @@ void ChapterBook::OnCreate() {
       SetPageText(*_panels[static_cast<std::size_t>(_currentPage)].Get());
     }
   }
-  WithSound([this](core::SoundManager& sound) {
-    if (SceneSFX) sound.PlaySingle(*SceneSFX.Get());
-    sound.PlaySituationMusicClip();
-  });
   ShowEstatePicture();
   Listen(narrative::kPregameStateFinished, [this] { InitiateSceneAnimation(); });
   Listen(core::kStartGameSetupStateEvent, [this] { GameSetup(); });
@@ -299,7 +295,7 @@ void ChapterBook::OnCreate() {
     SetButton(_textRightButton, true);
   }
   ApplyFonts();
-  FormateText(Text.TryGet(), /*monolog=*/false, narrative::FormatStyle::KeepPageSize);
+  FormatPagedText();
   UpdateButtons();
   RecalculateLayout();
   if (_style.Final) {
@@ -309,6 +305,29 @@ void ChapterBook::OnCreate() {
       SetButton(_textRightButton, false);
     }
   }
+  // Last, so that music the chapter lacks costs the book nothing but its sound.
+  WithSound([this](core::SoundManager& sound) {
+    if (SceneSFX) sound.PlaySingle(*SceneSFX.Get());
+    sound.PlaySituationMusicClip();
+  });
+}
+
+void ChapterBook::FormatPagedText() {
+  // A text on a hidden page has no size to break its pages by; it is broken once its page is shown.
+  engine::Label* text = Text.TryGet();
+  if (text == nullptr || _textFormatted || !text->GetObject().IsActiveInHierarchy()) return;
+  _textFormatted = true;
+  FormateText(text, /*monolog=*/false, narrative::FormatStyle::KeepPageSize);
+  StartRoutine(ShowTextButtons(text));
+}
+
+engine::Routine ChapterBook::ShowTextButtons(engine::Handle<engine::Label> text) {
+  // Its pages are known once the text is laid out and broken, at the end of a frame.
+  while (text && (text->Transform().Size().Y <= 0 || text->PageCount() == 0)) co_await engine::EndOfFrame();
+  co_await engine::NextFrame();
+  if (!text) co_return;
+  SetButton(_textLeftButton, text->Page > 1);
+  SetButton(_textRightButton, text->Page < text->PageCount());
 }
 
 void ChapterBook::ApplyFonts() const {
@@ -635,6 +654,7 @@ void ChapterBook::InitiateSceneAnimation() {
   _blockPages = false;
   Show(_leftPage, true);
   Show(_rightPage, true);
+  FormatPagedText();
   GetWorld().GetMessenger().Broadcast(narrative::kGameSetupStateEvent);
 }
 

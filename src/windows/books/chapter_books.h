@@ -150,6 +150,8 @@ class ChapterBook : public narrative::PageChecker, public core::IButtonEvents {
   void FillRows(const std::vector<engine::Handle<narrative::ParameterComponent>>& rows) const;
   void ShowEstatePicture();
   void ApplyFonts() const;
+  void FormatPagedText();
+  engine::Routine ShowTextButtons(engine::Handle<engine::Label> text);
   void SetTimelineEnabled(bool enabled) const;
   void HandOver(engine::Handle<engine::Button> button);
   engine::Routine LayoutAgain();
@@ -162,6 +164,7 @@ class ChapterBook : public narrative::PageChecker, public core::IButtonEvents {
   std::vector<engine::Handle<engine::RectTransform>> _dots;
   engine::Handle<engine::Object> _hudButton;
   bool _handingOver = false;
+  bool _textFormatted = false;
 };
 
 // The book that opens a chapter: its objectives, the hero's parameters and what is new, and the button that starts
