@@ -689,7 +689,7 @@ void ChapterBook::NextSceneButton_Click(engine::Button& button) {
                         std::move(handOver));
 }
 
-void ChapterBook::HandOver(engine::Handle<engine::Button> button) {
+void ChapterBook::HandOver(const engine::Handle<engine::Button>& button) {
   core::GameManager& game = Game();
   auto& shown = game.ShowedScenesList();
   const auto entry = std::ranges::find(shown, game.OpenedSceneName(), &core::ShowedScenes::SceneName);

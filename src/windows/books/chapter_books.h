@@ -153,7 +153,7 @@ class ChapterBook : public narrative::PageChecker, public core::IButtonEvents {
   void FormatPagedText();
   engine::Routine ShowTextButtons(engine::Handle<engine::Label> text);
   void SetTimelineEnabled(bool enabled) const;
-  void HandOver(engine::Handle<engine::Button> button);
+  void HandOver(const engine::Handle<engine::Button>& button);
   engine::Routine LayoutAgain();
 
   BookStyle _style;
