@@ -317,14 +317,17 @@ void ChapterBook::FormatPagedText() {
   engine::Label* text = Text.TryGet();
   if (text == nullptr || _textFormatted || !text->GetObject().IsActiveInHierarchy()) return;
   _textFormatted = true;
-  FormateText(text, /*monolog=*/false, narrative::FormatStyle::KeepPageSize);
-  StartRoutine(ShowTextButtons(text));
+  StartRoutine(FormatOnceLaidOut(text));
 }
 
-engine::Routine ChapterBook::ShowTextButtons(engine::Handle<engine::Label> text) {
-  // Its pages are known once the text is laid out and broken, at the end of a frame.
-  while (text && (text->Transform().Size().Y <= 0 || text->PageCount() == 0)) co_await engine::EndOfFrame();
+engine::Routine ChapterBook::FormatOnceLaidOut(engine::Handle<engine::Label> text) {
+  // A page just shown is measured by the next layout; its pages are known after it.
   co_await engine::NextFrame();
+  co_await engine::EndOfFrame();
+  if (!text) co_return;
+  FormateText(text.Get(), /*monolog=*/false, narrative::FormatStyle::KeepPageSize);
+  co_await engine::NextFrame();
+  co_await engine::EndOfFrame();
   if (!text) co_return;
   SetButton(_textLeftButton, text->Page > 1);
   SetButton(_textRightButton, text->Page < text->PageCount());

@@ -151,7 +151,7 @@ class ChapterBook : public narrative::PageChecker, public core::IButtonEvents {
   void ShowEstatePicture();
   void ApplyFonts() const;
   void FormatPagedText();
-  engine::Routine ShowTextButtons(engine::Handle<engine::Label> text);
+  engine::Routine FormatOnceLaidOut(engine::Handle<engine::Label> text);
   void SetTimelineEnabled(bool enabled) const;
   void HandOver(const engine::Handle<engine::Button>& button);
   engine::Routine LayoutAgain();
