@@ -2,11 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "core/managers/game_manager.h"
+#include "core/story/objective_initializer.h"
 #include "engine/ui/canvas.h"
 #include "windows/books/book_fixture.h"
 #include "windows/timelines/timelines.h"
@@ -75,6 +77,18 @@ TEST_F(StartBookTest, SavesTheChaptersSnapshotAndHandsOverOnceHoweverOftenItIsPr
   EXPECT_EQ(core::GameManager::Instance()->CurrentState, core::SceneStates::SceneState_SHOW_ANIMATION);
 }
 
+TEST_F(StartBookTest, FromTheThirdChapterShowsTrueDeathWithoutAPageOfItsOwn) {
+  // No goal of the first chapter belongs to the third, so only the book's own pages are left.
+  Open("Ch1_ChapterStart", 3);
+  EXPECT_EQ(PageNames(*Book()), (std::vector<std::string>{"ParametersPanel", "NextButtonPanel"}));
+  engine::Object* finals =
+      player->Find("Ch1_ChapterStart/Fade/Desk/Book/RightPage/Content/Pages/FinalObjectivesPanel/Rows");
+  ASSERT_NE(finals, nullptr);
+  ASSERT_EQ(finals->ChildCount(), 1U);
+  EXPECT_EQ(finals->Child(0).GetComponent<core::ObjectiveInitializer>()->Objective()->Name(),
+            ObjectiveEnum::ИстиннаяСмерть);
+}
+
 class FinalBookTest : public BookTest {
  protected:
   static constexpr std::string_view kTimeline = "Ch1_ChapterFinal/Fade/Desk/Book/RightPage/Content/Pages/TimeLinePanel";
@@ -103,9 +117,14 @@ class FinalBookTest : public BookTest {
   }
 };
 
-TEST_F(FinalBookTest, IsWhatALoadedGameReopensThoughTheMenuWasActiveWhileItLoaded) {
+TEST_F(FinalBookTest, IsWhatALoadedGameReopensThoughTheMenuWasActiveWhileItLoadedAndAsksForAReview) {
+  flowLines.Take();
   Open("Ch1_ChapterFinal");
   EXPECT_EQ(core::GameManager::Instance()->LastOpenScene(), "Ch1_ChapterFinal");
+  const std::vector<std::string> lines = flowLines.Take();
+  EXPECT_TRUE(std::ranges::any_of(lines, [](const std::string& line) {
+    return line.find("forcedApplicationReview") != std::string::npos;
+  })) << "the platform is asked for a store review";
 }
 
 TEST_F(FinalBookTest, OpensOnTheChaptersTimelineInTheOrderItWasEarnedAndListsOnlyEarnedGoals) {
