@@ -321,7 +321,7 @@ return function(book)
       name = "Go",
       components = {
         RectTransform { SizeDelta = { 460, 92 }, AnchoredPosition = { 0, -200 } },
-        Image { Tint = c.rust },
+        Image { Source = "year_plate", Tint = "#ffffff", Type = "Sliced", Border = { 14, 14, 14, 14 } },
         Button { TargetGraphic = ".", Colors = { Normal = "#ffffff", Highlighted = "#ffffffd9", Pressed = c.gold, Selected = c.goldSoft, Disabled = "#ffffff80", FadeDuration = 0.1 },
                  OnClick = call("NextSceneButton_Click", { "Fade/Desk/Book/RightPage/Content/Pages/NextButtonPanel/Go" }) },
         TirelControlItem { targetContext = "Game", orderIndex = 0 },
