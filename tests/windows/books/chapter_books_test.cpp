@@ -11,6 +11,7 @@
 #include "core/story/objective_initializer.h"
 #include "engine/ui/canvas.h"
 #include "windows/books/book_fixture.h"
+#include "windows/timelines/timeline_events.h"
 #include "windows/timelines/timelines.h"
 
 namespace windows::testing {
@@ -155,6 +156,15 @@ TEST_F(FinalBookTest, OpensOnTheChaptersTimelineInTheOrderItWasEarnedAndListsOnl
   EXPECT_EQ(TimelineTexts().size(), 5U);
   EXPECT_FLOAT_EQ(Shown(4), 1);
   EXPECT_FALSE(Controller().FirstTimeAnimation());
+}
+
+TEST_F(FinalBookTest, ListsAnotherChapterWhenItsTabIsChosen) {
+  Earn(ObjectiveEnum::Friend, "01/03/2027 10:00:00", 1124);
+  Earn(ObjectiveEnum::ДворянствоМеча, "01/05/2027 10:00:00", 1140);
+  Open("Ch1_ChapterFinal");
+  game->World().GetMessenger().Broadcast(kTabButtonClick, 4);
+  player->Frame();
+  EXPECT_EQ(TimelineTexts(), (std::vector<std::string>{"1140", "The Blade Patent"}));
 }
 
 TEST_F(FinalBookTest, WithNothingEarnedHasAnEmptyTimelineWithoutItsThread) {

@@ -8,6 +8,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/world/world.h"
 #include "windows/books/book_fixture.h"
+#include "windows/timelines/timeline_events.h"
 #include "windows/timelines/timelines.h"
 
 namespace windows::testing {
@@ -25,7 +26,16 @@ class LaidOutInterlude : public InterludeTimelineController {
   }
 };
 
-class InterludeTimelineTest : public BookTest {
+class LaidOutDestiny : public Destiny_Timeline {
+ public:
+  static void Describe(engine::TypeBuilder<LaidOutDestiny>& type) { type.Base<Destiny_Timeline>(); }
+  void Use(TimelineComponent& entry, engine::ScrollView& scroll) {
+    _timelineComponent = &entry;
+    _scroll = &scroll;
+  }
+};
+
+class TimelineListsTest : public BookTest {
  protected:
   engine::Object& Make(const std::string& name, engine::Object* parent) {
     engine::Object& object = game->World().CreateObject(name, parent);
@@ -54,7 +64,7 @@ class InterludeTimelineTest : public BookTest {
   }
 };
 
-TEST_F(InterludeTimelineTest, ListsTheChapterOnceAndShowsItsRowsOneByOne) {
+TEST_F(TimelineListsTest, ListsTheChapterOnceAndShowsItsRowsOneByOne) {
   Earn(core::ObjectiveEnum::Friend, "01/03/2027 10:00:00", 1124);
   Earn(core::ObjectiveEnum::CuriosityObjective, "12/30/2026 10:00:00", 1123);
   engine::Object& root = game->World().CreateObject("Interlude");
@@ -86,6 +96,41 @@ TEST_F(InterludeTimelineTest, ListsTheChapterOnceAndShowsItsRowsOneByOne) {
       EXPECT_EQ(shownEntry->GetGameEvent(), nullptr) << "the interlude shows its items without keeping them";
     }
   }
+}
+
+}  // namespace
+}  // namespace windows::testing
+
+namespace windows::testing {
+namespace {
+
+TEST_F(TimelineListsTest, TheDestinysListsMakeEntriesOnlyWhenAskedAndClearThemOnATabChange) {
+  engine::Object& root = game->World().CreateObject("Destiny");
+  root.SetActive(false);
+  root.AddComponent<engine::Canvas>();
+  engine::Object& templates = Make("Templates", &root);
+  templates.SetActive(false);
+  auto* entry = Make("Entry", &templates).AddComponent<TimelineComponent>();
+  engine::Object& scrollObject = Make("Scroll", &root);
+  auto* scroll = scrollObject.AddComponent<engine::ScrollView>();
+  engine::Object& content = Make("Content", &scrollObject);
+  scroll->Content = content.GetComponent<engine::RectTransform>();
+  auto* lists = root.AddComponent<LaidOutDestiny>();
+  lists->Use(*entry, *scroll);
+  root.SetActive(true);
+  player->Frame();
+  EXPECT_EQ(content.ChildCount(), 0U);
+
+  TimeLineItem item;
+  item.Name = "Friend";
+  lists->CreateTimelineComponent(item);
+  lists->CreateTimelineComponent(item);
+  EXPECT_EQ(lists->Entries().size(), 2U);
+  EXPECT_EQ(lists->Entries().front()->TimelineEventNameKey(), "Friend.Title");
+  game->World().GetMessenger().Broadcast(kTabButtonClick, 2);
+  player->Frame();
+  EXPECT_TRUE(lists->Entries().empty());
+  EXPECT_EQ(content.ChildCount(), 0U);
 }
 
 }  // namespace
