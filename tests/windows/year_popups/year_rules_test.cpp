@@ -31,9 +31,9 @@ TEST(AgeForms, FollowTheLastFiguresAndEnglishSaysYearsAfterOne) {
 
 TEST(SliderRuns, EndOnceTheyPassTheirTotalOrReachTheSlidersMaximum) {
   // The year's run ends past the age; the day's when it reaches the stage.
-  EXPECT_FALSE(StepSliderRun(5.5F, 6, /*reach=*/false, 1, 0.5, 8).Done);
   const SliderRun atAge = StepSliderRun(5.5F, 6, /*reach=*/false, 1, 0.5, 8);
   EXPECT_FLOAT_EQ(atAge.Value, 6);
+  EXPECT_FALSE(atAge.Done);
   EXPECT_TRUE(StepSliderRun(6, 6, /*reach=*/false, 1, 0.1, 8).Value > 6);
   EXPECT_TRUE(StepSliderRun(3.5F, 4, /*reach=*/true, 1, 0.5, 4).Done);
   // An age beyond the slider's end stops the run at the end rather than never ending it.
