@@ -80,6 +80,7 @@
 #include "ui/popups/confirmation_popups.h"
 #include "ui/popups/popup_triggers.h"
 #include "ui/tooltip_views.h"
+#include "windows/books/chapter_books.h"
 #include "windows/loading/game_loading_screen_behaviour.h"
 #include "windows/menus/framing_screens.h"
 #include "windows/menus/infinity_scroll_bar.h"
@@ -89,6 +90,8 @@
 #include "windows/menus/settings_window.h"
 #include "windows/restart/load_chapter_item_behavior.h"
 #include "windows/restart/load_previous_chapter_confirm_popup.h"
+#include "windows/timelines/timelines.h"
+#include "windows/year_popups/year_popups.h"
 
 namespace app {
 
@@ -341,6 +344,20 @@ void RegisterComponents() {
   ComponentTypes::Register<windows::CreditsBlockComponent>();
   ComponentTypes::Register<windows::MainSceneLoader>();
   ComponentTypes::Register<windows::GameOverWindow>();
+  // The chapter books, their timelines, and the popups of a year or a part of the day passing.
+  ComponentTypes::Register<windows::ChapterStartWindowController>();
+  ComponentTypes::Register<windows::ChapterFinalWindowController>();
+  ComponentTypes::Register<windows::ScrollRectFix>();
+  ComponentTypes::Register<windows::TimelineComponent>();
+  ComponentTypes::Register<windows::TimelineYearComponent>();
+  ComponentTypes::Register<windows::TimelineController>();
+  ComponentTypes::Register<windows::InterludeTimelineController>();
+  ComponentTypes::Register<windows::Destiny_Timeline>();
+  ComponentTypes::Register<windows::UnlockedItemBehaviour>();
+  ComponentTypes::Register<windows::YearIncrementPopupController>();
+  ComponentTypes::Register<windows::YearDigitItem>();
+  ComponentTypes::Register<windows::DayTimePopupController>();
+  ComponentTypes::Register<windows::InsurrectionDayStageChanger>();
 }
 
 void ExposeFlowOperations(engine::World& world) {
