@@ -1,15 +1,18 @@
 -- The story's flow: it hears "Click" when a scene ends and "EndOfTurn" when no popup waits, and opens the first scene
 -- of the road that has not been read, after the years that lie before it.
 --
--- The road of a life, in reading order. `years` is how many years pass on the way into a scene.
+-- The road of a life, in reading order. `chapter` is the chapter a scene opens, and `years` how many years pass on
+-- the way into it.
 local road = {
   { scene = "Disclaimer" },
   { scene = "Intro" },
-  { scene = "Ch1_EelsAtTheWeir", years = 5 },
+  { scene = "Ch1_ChapterStart", chapter = 1, years = 5 },
+  { scene = "Ch1_EelsAtTheWeir" },
   { scene = "Ch1_DrownedClerksGirl" },
   { scene = "Ch1_ThinIce", years = 1 },
   { scene = "Ch1_GrandfathersSeal", years = 1 },
   { scene = "Ch1_LampProcession" },
+  { scene = "Ch1_ChapterFinal" },
   { scene = "GameOverCredits" },
 }
 
@@ -21,6 +24,7 @@ function events.Click()
   end
   for _, step in ipairs(road) do
     if not GameManager.GetSceneShowStatus(step.scene) then
+      if step.chapter then GameManager.Chapter(step.chapter) end
       if step.years then GameManager.IncreaceYear(step.years) end
       GameManager.LoadScene(step.scene)
       return

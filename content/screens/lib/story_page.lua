@@ -485,10 +485,11 @@ end
 
 -- The scene's state machine, last on the root so that everything it moves is there when it starts: the game is
 -- saved as the scene opens and again once its answer has been read.
-local function machine(args)
+local function machine()
   local save = { { Action = call(".", "SaveGameEvent.SaveGame") } }
   return SceneStateMachine {
-    ShowAnimationsStateEvents = args.show or {},
+    -- A year that has passed since the last scene is told before the page turns.
+    ShowAnimationsStateEvents = { { Action = call(".", "CheckYearEvent.CheckYear") } },
     PregameStateEvents = save,
     PostgameStateEvents = { { Action = call(".", "SaveGameEvent.SaveGame") } },
   }
@@ -514,7 +515,7 @@ local function sceneRoot(children, components)
   local canvas = theme.Canvas { name = root, children = children }
   add(canvas, CanvasGroup {}, CharacterStatusesHandler {})
   for _, component in ipairs(components) do add(canvas, component) end
-  return add(canvas, SaveGameEvent {}, machine {})
+  return add(canvas, SaveGameEvent {}, CheckYearEvent {}, machine {})
 end
 
 local function titledText(args)

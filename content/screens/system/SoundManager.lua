@@ -17,6 +17,7 @@ return Object {
       SFXMusicSource = "SceneEffects",
       SFXPointerEnter = "PointerEnter",
       SFXPointerExit = "PointerExit",
+      ChildhoodMusicPlaylist = { "childhood_river" },
     },
   },
   children = {
