@@ -50,6 +50,26 @@ class StoryRoadTest : public MenuTest {
     ASSERT_TRUE(player->Click("IntroCanvas/Desk/Book/RightPage/Content/GoOn"));
   }
 
+  // Leafs through a chapter's book to its last page and goes on from there.
+  void PassTheBook(const std::string& scene) {
+    ASSERT_TRUE(player->WaitUntil(
+        [&] {
+          return game->World().LoadedScenes().size() == 1 && game->World().FindScene(scene) != nullptr &&
+                 player->Find("NextPage") != nullptr && player->Pressable(*player->Find("NextPage"));
+        },
+        100'000, scene));
+    for (int page = 0; page < 12; ++page) {
+      engine::Object* go = player->Find("Go");
+      if (go != nullptr && player->Pressable(*go)) break;
+      ASSERT_TRUE(player->WaitUntil([&] { return player->Pressable(*player->Find("NextPage")); }, 120, "a page on"));
+      ASSERT_TRUE(player->Click("NextPage"));
+      player->Wait(0.6);
+    }
+    ASSERT_TRUE(player->WaitUntil([&] { return player->Pressable(*player->Find("Go")); }, 120, "the way on"));
+    ASSERT_TRUE(player->Click("Go"));
+    EXPECT_FALSE(player->Click("Go")) << "the book goes on once";
+  }
+
   // Frames until the scene's text can be read: the page has turned and the cover is gone.
   void ReachScene(const std::string& scene) {
     ASSERT_TRUE(player->WaitUntil(
@@ -199,9 +219,11 @@ class StoryRoadTest : public MenuTest {
     const int kip = Person(CharacterList::Tommas).Relation;
     const int teodor = Person(CharacterList::StefanElVarnel).Relation;
 
-    // 1.1: climb the fish-ladder with Kip.
+    // The chapter's start book, then 1.1: climb the fish-ladder with Kip.
+    PassTheBook("Ch1_ChapterStart");
     ReachScene("Ch1_EelsAtTheWeir");
-    EXPECT_EQ(TakeClicks(), 3) << "the name entry, the disclaimer and the intro each hand over once";
+    EXPECT_EQ(TakeClicks(), 4) << "the name entry, the disclaimer, the intro and the book each hand over once";
+    EXPECT_EQ(core::GameManager::Instance()->Chapter(), 1);
     if (quit) {
       QuitAndLoad("Ch1_EelsAtTheWeir");
       ReachScene("Ch1_EelsAtTheWeir");
@@ -276,10 +298,11 @@ class StoryRoadTest : public MenuTest {
     ReadToTheAnswers();
     WaitForTheAnswers();
     Choose(1);
-    ReadTheConsequences("GameOverCredits", quit);
-    if (quit) QuitAndLoad("GameOverCredits");
+    ReadTheConsequences("Ch1_ChapterFinal", quit);
+    if (quit) QuitAndLoad("Ch1_ChapterFinal");
+    PassTheBook("Ch1_ChapterFinal");
     ASSERT_TRUE(WaitForScene("GameOverCredits", true, 100'000));
-    EXPECT_EQ(TakeClicks(), 1);
+    EXPECT_EQ(TakeClicks(), 2) << "the last scene and the final book";
     EXPECT_EQ(Value(ParametersList::Discipline), discipline + 1);
   }
 };

@@ -1,8 +1,8 @@
 #!/bin/sh
 # Makes the chapters' music from nothing but ffmpeg's generators, so that it can be remade and tuned here rather
-# than edited as recordings. Run it from this folder; it writes the .ogg files beside itself.
+# than edited as recordings. It writes the .ogg files into the folder music/ beside itself.
 set -e
-cd "$(dirname "$0")"
+cd "$(dirname "$0")/music"
 # Childhood: a plucked tune in a five-note scale over the river's low drone, slow enough to read by, and made to
 # loop. Each note is chosen from the one before by a fixed step, so the tune wanders without repeating at once.
 ffmpeg -loglevel error -y \
