@@ -19,7 +19,7 @@ namespace {
 
 // The buttons in the order drawn, each where the authors expect it.
 constexpr std::array<DevWindow::Control, 15> kControls = {{
-    {"Сбросить сохранённые настройки", 20, 15, &DevWindow::ResetPrefs},
+    {"Сбросить настройки", 20, 15, &DevWindow::ResetPrefs},
     {"Открыть окно 'Конец главы' ", 410, 15, &DevWindow::OpenEndChapterWindow},
     {"Начать первую главу", 595, 15, &DevWindow::StartFirstChapter},
     {"Начать вторую главу", 780, 15, &DevWindow::StartSecondChapter},
