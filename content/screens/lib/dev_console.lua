@@ -75,7 +75,7 @@ local function slider()
   return Object {
     name = "Slider",
     components = { rect({ 900, 36 }, { 560, -8 }), Image { Tint = c.inkFaint },
-                   Slider { FillRect = "Fill", HandleRect = "Handles/Handle", TargetGraphic = ".", Colors = wash(), WholeNumbers = true } },
+                   Slider { FillRect = "Fill", HandleRect = "Handles/Handle", TargetGraphic = ".", Colors = wash() } },
     children = {
       Object { name = "Fill", components = { fill(), Image { Tint = c.inkSoft, RaycastTarget = false } } },
       Object { name = "Handles", components = { fill() }, children = {
