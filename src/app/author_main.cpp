@@ -113,7 +113,11 @@ class Workshop {
 
   engine::World& World() { return _game.World(); }
   const engine::ContentFiles& Files() const { return _game.Files(); }
-  narrative::ScenesDatabase& Database() { return narrative::ScenesDatabase::Of(_game.World()); }
+  narrative::ScenesDatabase& Database() {
+    narrative::ScenesDatabase& db = narrative::ScenesDatabase::Of(_game.World());
+    db.GenerateKeyIds();
+    return db;
+  }
 
  private:
   static app::GameOptions Options(const CommandLine& line, const std::filesystem::path& store) {

@@ -15,8 +15,10 @@
 namespace devtools {
 namespace {
 
-void EraseAll(std::string& text, std::string_view part) {
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at)) text.erase(at, part.size());
+void ReplaceAll(std::string& text, std::string_view part, std::string_view with) {
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + with.size())) {
+    text.replace(at, part.size(), with);
+  }
 }
 
 std::string NotSign(bool isNot) { return isNot ? " != " : " = "; }
@@ -152,8 +154,9 @@ std::string GetRussianString(engine::World& world, core::ParametersList paramete
 
 std::string GetRussianString(engine::World& world, core::CharacterList character) {
   std::string name = core::Translate(world, engine::EnumName(character));
-  EraseAll(name, " <el> ");
-  EraseAll(name, "Востел");
+  // The marker goes with its spaces but leaves one, so that a first name and a family name stay apart.
+  ReplaceAll(name, " <el> ", " ");
+  ReplaceAll(name, "Востел", "");
   return name;
 }
 
@@ -191,6 +194,8 @@ std::string ScenesDatabasePrinter::ExportString(engine::World& world, const narr
 
 std::string ScenesDatabasePrinter::Export(engine::World& world, narrative::ScenesDatabase& db) const {
   std::string output;
+  // The scene files as they are now, so that a scene written since the last listing is found.
+  db.GenerateKeyIds();
   std::size_t from = 0;
   // Split at every single space: two spaces give an empty name, which the database does not hold.
   while (true) {

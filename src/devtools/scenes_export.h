@@ -33,7 +33,7 @@ std::string ExportField(std::string items);
 
 // The names of the table, in the World's current language; a missing translation gives the empty name.
 std::string GetRussianString(engine::World& world, core::ParametersList parameter);
-// A character's name, with every " <el> " and every "Востел" taken out.
+// A character's name, with every " <el> " made one space and every "Востел" taken out.
 std::string GetRussianString(engine::World& world, core::CharacterList character);
 // The text of a character's status.
 std::string GetRussianString(engine::World& world, core::CharacterList character, core::CharacterStatus status);
