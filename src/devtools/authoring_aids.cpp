@@ -96,7 +96,7 @@ void DevelopParameterChanger::Describe(engine::TypeBuilder<DevelopParameterChang
       .Method("ChangeParameterValue", &DevelopParameterChanger::ChangeParameterValue);
 }
 
-void DevelopParameterChanger::ChangeParameterValue() {
+void DevelopParameterChanger::ChangeParameterValue() const {
   if (!Parameter) return;
   core::ParametersManager* manager = core::ParametersManager::Instance();
   if (manager == nullptr) throw engine::NullReferenceError("[DevelopParameterChanger] There is no parameters manager");

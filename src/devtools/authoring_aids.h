@@ -78,7 +78,7 @@ class DevelopParameterChanger final : public engine::Component {
   int Value = 0;
 
   static void Describe(engine::TypeBuilder<DevelopParameterChanger>& type);
-  void ChangeParameterValue();
+  void ChangeParameterValue() const;
 };
 
 // A plain list of callbacks that take a notification, called in the order subscribed.

@@ -17,10 +17,10 @@ namespace devtools {
 class DebugOverlay final : public engine::Component {
  public:
   struct DebugMessage {
-    std::string text;
+    std::string text;  // NOLINT(readability-identifier-naming): the record's fields keep their own names
     // The game time at which the line goes.
-    double expireTime = 0;
-    engine::Color color;
+    double expireTime = 0;  // NOLINT(readability-identifier-naming)
+    engine::Color color;    // NOLINT(readability-identifier-naming)
   };
 
   static constexpr engine::Color kDefaultColor{1, 0, 0, 1};

@@ -123,6 +123,7 @@ void DevWindow::StartThirdChapter() { StartChapter(GetWorld(), 3); }
 void DevWindow::StartFourthChapter() { StartChapter(GetWorld(), 4); }
 void DevWindow::StartFifthChapter() { StartChapter(GetWorld(), 5); }
 
+// NOLINTNEXTLINE(readability-make-member-function-const): a button, as the others are
 void DevWindow::EarnObjective() {
   if (!TestObjective) throw engine::NullReferenceError("[DevWindow] No test objective is set");
   KeyParameters().EarnObjective(*TestObjective.Get());

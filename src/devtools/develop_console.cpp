@@ -390,7 +390,7 @@ void DevStatusItemBehaviour::ConfigureParameter(const core::RelationsDefaultMode
   }
 }
 
-void DevStatusItemBehaviour::BuildItems() {
+void DevStatusItemBehaviour::BuildItems() const {
   engine::Dropdown* values = Values.TryGet();
   if (values == nullptr) return;
   std::vector<std::string> options = values->Options;

@@ -94,6 +94,7 @@ class DevelopConsoleBehaviour final : public engine::Component {
   void StartThirdChapter();
   void StartFourthChapter();
   void StartFifthChapter();
+  // NOLINTBEGIN(readability-identifier-naming): the buttons' calls as content names them
   void StartFinalsTestButton_Click();
   void ShowInssurectionSidePopup();
   void OpenLoadingScreen();
@@ -102,6 +103,7 @@ class DevelopConsoleBehaviour final : public engine::Component {
   void SaveCharacterStatusesButton_Click();
   void TestSaveGameButton_Click();
   void TestSaveChapterStateButton_Click();
+  // NOLINTEND(readability-identifier-naming)
 
  protected:
   void OnCreate() override;
@@ -178,7 +180,7 @@ class DevStatusItemBehaviour final : public engine::Component {
   const core::Character* Character() const { return _character; }
   void ConfigureParameter(const core::RelationsDefaultModel& defaults);
   // One option per status, in the order of the statuses, so that an option's place is its status.
-  void BuildItems();
+  void BuildItems() const;
 
  private:
   const core::Character* _character = nullptr;

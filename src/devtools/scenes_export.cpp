@@ -217,7 +217,7 @@ std::filesystem::path ScenesDatabasePrinter::OnValidate(engine::World& world, na
   if (!outbup) return {};
   outbup = false;
   const std::string output = Export(world, db);
-  const std::filesystem::path path = folder / kFileName;
+  std::filesystem::path path = folder / kFileName;
   engine::LogInfo("Writing the answers to {}", path.string());
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   file << output;
