@@ -89,6 +89,18 @@ TEST_F(DevWindowTest, ChapterButtonsStartTheChapterAtItsFirstTurn) {
   EXPECT_EQ(Manager().GameManagerSerializer.CurrentYear(), kSecondChapterYear);
 }
 
+TEST_F(DevWindowTest, GoingToTheSdkDemoSceneOpensTheDemoPanelOverTheManagers) {
+  ASSERT_TRUE(player.ClickAt({110, 150}));
+  player.Type("SdkDemo");
+  ASSERT_TRUE(PressButton(20, 195));
+  player.Frame(2);
+  EXPECT_EQ(Manager().CurrentGameState(), core::GameState::RUNNING);
+  EXPECT_EQ(player.World().FindComponents<platform::PQuorvBehaviour>().size(), 1U);
+  EXPECT_EQ(player.World().FindComponents<DevWindow>().size(), 1U) << "the developer window stays";
+  EXPECT_NE(core::GameManager::Instance(), nullptr);
+  EXPECT_TRUE(player.NoErrors());
+}
+
 // ---- The overlay
 
 class DebugOverlayTest : public app::testing::BootedGame {};
