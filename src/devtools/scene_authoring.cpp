@@ -99,6 +99,14 @@ std::vector<narrative::KeyChapterParameterData> KeyChangesUnder(engine::Object* 
   return changes;
 }
 
+// Whether the root holds the window of that name, or, in a scene laid out without the window's object, the
+// component that only that window has.
+template <class Marker>
+bool IsWindow(engine::Object& root, std::string_view window) {
+  if (root.Name() == window || root.FindInChildren(window) != nullptr) return true;
+  return !AllUnder<Marker>(root).empty();
+}
+
 // The text's Lua form: a quoted string with Lua's escapes.
 std::string LuaText(const std::string& text) {
   std::string quoted = "\"";
@@ -242,7 +250,16 @@ narrative::ParametersData ParametersDataOf(const narrative::ParameterButtonChang
   const narrative::SceneConsequenceGenerator* generator =
       consequence != nullptr ? consequence->GetComponentInChildren<narrative::SceneConsequenceGenerator>(true)
                              : nullptr;
-  if (generator != nullptr) {
+  // A button that a record was written into carries the objectives, events and key parameter changes itself;
+  // one authored by hand leaves them to its consequence and the changers beside it.
+  if (button.ShowObjectives() || !button.Events().empty()) {
+    data.ShowObjective = button.ShowObjectives();
+    if (data.ShowObjective) {
+      data.ObjectiveKey = NameOf(button.MainObjective());
+      for (const auto& objective : button.Objectives()) data.ObjectiveKeys.push_back(NameOf(objective));
+    }
+    for (const auto& event : button.Events()) data.EventKeys.push_back(NameOf(event));
+  } else if (generator != nullptr) {
     data.ShowObjective = generator->ShowObjective;
     if (data.ShowObjective) {
       data.ObjectiveKey = NameOf(generator->Objective);
@@ -252,6 +269,11 @@ narrative::ParametersData ParametersDataOf(const narrative::ParameterButtonChang
   }
   data.OnEnableParameterDatas = KeyChangesUnder<core::KeyChapterParametersOnEnableChanger>(consequence);
   data.OnClickParameterDatas = KeyChangesUnder<core::KeyChapterParametersChanger>(consequence);
+  if (data.OnEnableParameterDatas.empty() && data.OnClickParameterDatas.empty()) {
+    for (const core::KeyChapterParameterModel& change : button.ParameterChanges()) {
+      data.OnClickParameterDatas.push_back({"", change.Name, change.Value});
+    }
+  }
   return data;
 }
 
@@ -268,8 +290,7 @@ narrative::SceneData ReadSceneData(std::string_view sceneKey, engine::Object& ro
   narrative::SceneData data;
   data.SceneKey = std::string(sceneKey);
   engine::LogDebug("Reading the scene {}", rootObject.Name());
-  if (engine::Object* window = rootObject.FindInChildren(kAnswerWindow);
-      window != nullptr || rootObject.Name() == kAnswerWindow) {
+  if (IsWindow<narrative::ParameterButtonChanger>(rootObject, kAnswerWindow)) {
     narrative::WindowAnswerSelectionData& answers = data.AnswersData.emplace();
     answers.GameObjectName = std::string(kAnswerWindow);
     for (const narrative::TextController* controller : AllUnder<narrative::TextController>(rootObject)) {
@@ -278,7 +299,7 @@ narrative::SceneData ReadSceneData(std::string_view sceneKey, engine::Object& ro
     for (const narrative::ParameterButtonChanger* button : AllUnder<narrative::ParameterButtonChanger>(rootObject)) {
       answers.ParametersDatas.push_back(ParametersDataOf(*button));
     }
-  } else if (rootObject.FindInChildren(kConsequenceWindow) != nullptr || rootObject.Name() == kConsequenceWindow) {
+  } else if (IsWindow<narrative::UniversalParametersGenerator>(rootObject, kConsequenceWindow)) {
     narrative::WindowConsequenceData& consequence = data.ConsequenceData.emplace();
     consequence.GameObjectName = std::string(kConsequenceWindow);
     const auto controllers = AllUnder<narrative::TextController>(rootObject);

@@ -34,7 +34,8 @@ narrative::ParametersData ParametersDataOf(const narrative::ParameterButtonChang
 narrative::UniversalParametersData UniversalParametersDataOf(const narrative::UniversalParametersGenerator& generator);
 
 // The record of the scene under the root: an answer scene when an object "Window_Answer_Selection" lies under it,
-// else a consequence-only scene when one "Window_Consequence" does, else the key alone.
+// else a consequence-only scene when one "Window_Consequence" does, else the key alone. A scene laid out without
+// those objects is known by its answer buttons, or else by its consequence panel.
 narrative::SceneData ReadSceneData(std::string_view sceneKey, engine::Object& rootObject);
 
 // ---- Stripping: only an answer scene is stripped; a consequence scene keeps what it has.

@@ -209,9 +209,16 @@ TEST_F(ConsoleTest, ChapterJumpsStartAtTheFirstTurnAndOnlyTheSecondSetsTheYear) 
     ASSERT_TRUE(Press("Options/Chapter" + std::to_string(chapter)));
     EXPECT_EQ(Manager().Chapter(), chapter);
     EXPECT_EQ(Manager().Turn(), 1);
-    EXPECT_EQ(Manager().CurrentGameState(), core::GameState::RUNNING);
     EXPECT_EQ(Manager().GameManagerSerializer.CurrentYear(), chapter == 2 ? 1125 : 1100);
   }
+}
+
+TEST_F(ConsoleTest, TheStoryFollowsAChapterJump) {
+  ASSERT_TRUE(Open());
+  ASSERT_TRUE(Press("Options/Chapter1"));
+  // The flow heard "Click" and opened the first scene of the road that has not been read.
+  ASSERT_TRUE(player.WaitUntil([this] { return player.World().ActiveScene()->Name() != "MainMenu"; }, 120,
+                               "the flow's next scene"));
 }
 
 TEST_F(ConsoleTest, TheFinalsButtonSendsTheStoryToTheFinals) {

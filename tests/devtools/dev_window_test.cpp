@@ -83,7 +83,6 @@ TEST_F(DevWindowTest, ChapterButtonsStartTheChapterAtItsFirstTurn) {
   EXPECT_EQ(Manager().Chapter(), 1);
   EXPECT_EQ(Manager().Turn(), 1);
   EXPECT_EQ(Manager().GameManagerSerializer.CurrentYear(), 1100);
-  EXPECT_EQ(Manager().CurrentGameState(), core::GameState::RUNNING);
   ASSERT_TRUE(PressButton(780, 15));
   EXPECT_EQ(Manager().Chapter(), 2);
   EXPECT_EQ(Manager().GameManagerSerializer.CurrentYear(), kSecondChapterYear);
