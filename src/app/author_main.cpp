@@ -188,17 +188,14 @@ int Export(const CommandLine& line) {
   return missing == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
+// The top object that holds the scene's window.
 engine::Object& WindowRoot(engine::Scene& scene) {
   for (engine::Object* root : scene.Roots()) {
-    for (std::string_view window : {"Window_Answer_Selection", "Window_Consequence"}) {
-      if (root->Name() == window || root->FindInChildren(window) != nullptr) return *root;
-    }
+    const narrative::SceneData read = devtools::ReadSceneData(scene.Name(), *root);
+    if (read.AnswersData || read.ConsequenceData) return *root;
   }
-  throw std::runtime_error(
-      fmt::format("the scene {} has no Window_Answer_Selection or Window_Consequence object", scene.Name()));
+  throw std::runtime_error(fmt::format("the scene {} has no answer window and no consequence window", scene.Name()));
 }
-
-std::string RecordText(const narrative::SceneData& data) { return devtools::RecordAsLua(data); }
 
 int Bake(const CommandLine& line) {
   if (line.Arguments.size() != 1) throw Usage("bake takes one scene");
@@ -213,30 +210,12 @@ int Bake(const CommandLine& line) {
   // The scene is only read: none of its components wakes.
   world.SetHooksEnabled(false);
   engine::Scene& scene = world.LoadScene(name, engine::LoadMode::Additive);
-  engine::Object& root = WindowRoot(scene);
-  narrative::SceneData data = devtools::ReadSceneData(name, root);
-  const std::string baked = RecordText(data);
-  devtools::ClearScene(data, root);
-  if (RecordText(devtools::ReadSceneData(name, root)) == baked && data.AnswersData) {
-    throw std::runtime_error("stripping the scene left its content on it");
-  }
-  devtools::PopulateScene(data, root);
-  narrative::SceneData again = devtools::ReadSceneData(name, root);
-  // The key chapter parameter changes now travel with the buttons, not on changers.
-  if (again.AnswersData && data.AnswersData) {
-    for (std::size_t i = 0; i < again.AnswersData->ParametersDatas.size(); ++i) {
-      auto& read = again.AnswersData->ParametersDatas[i];
-      const auto& kept = data.AnswersData->ParametersDatas.at(i);
-      read.OnEnableParameterDatas = kept.OnEnableParameterDatas;
-      read.OnClickParameterDatas = kept.OnClickParameterDatas;
-    }
-  }
-  if (RecordText(again) != RecordText(data)) throw std::runtime_error("writing the record back gave another scene");
+  const narrative::SceneData data = devtools::BakeLoadedScene(name, WindowRoot(scene));
   const std::filesystem::path scenePath = line.Content / *path;
   const std::filesystem::path recordPath = scenePath.parent_path() / "lib" / (name + ".record.lua");
   std::filesystem::create_directories(recordPath.parent_path());
   std::ofstream file(recordPath, std::ios::binary | std::ios::trunc);
-  file << RecordText(data);
+  file << devtools::RecordAsLua(data);
   if (!file) throw std::runtime_error(fmt::format("the record cannot be written to {}", recordPath.string()));
   std::printf("%s\n", recordPath.string().c_str());
   return EXIT_SUCCESS;

@@ -407,6 +407,90 @@ int FistStartMusic(narrative::ScenesDatabase& db, const engine::ContentFiles& fi
   return changed;
 }
 
+bool HasContent(const narrative::SceneData& data) {
+  const auto textHasContent = [](const narrative::TextControllerData& text) {
+    return std::any_of(text.BlocksData.begin(), text.BlocksData.end(), [](const narrative::TextBlockData& block) {
+      return !block.TextKey.empty() || !block.SpeakerKey.empty() || block.UseTextBlockSpecialSceneries;
+    });
+  };
+  if (data.ConsequenceData) {
+    return textHasContent(data.ConsequenceData->ConsequenceText) || data.ConsequenceData->Objectives.ShowObjective;
+  }
+  if (!data.AnswersData) return false;
+  const auto& answers = *data.AnswersData;
+  if (std::any_of(answers.TextControllerDatas.begin(), answers.TextControllerDatas.end(), textHasContent)) return true;
+  return std::any_of(answers.ParametersDatas.begin(), answers.ParametersDatas.end(), [](const auto& answer) {
+    return !answer.Parameters.empty() || !answer.Relations.empty() || !answer.Statuses.empty() ||
+           !answer.Condition.empty() || !answer.ConditionByRelations.empty() || !answer.ConditionsByStatus.empty() ||
+           !answer.ConditionByObjectives.empty() || answer.DifficultConditions || answer.ShowObjective ||
+           !answer.EventKeys.empty() || !answer.OnEnableParameterDatas.empty() || !answer.OnClickParameterDatas.empty();
+  });
+}
+
+namespace {
+
+// What stripping takes off: the blocks' terms and speakers, and the answers' changes and conditions. The pictures
+// and the consequences' objectives and changers stay where they are.
+bool HasStrippedContent(const narrative::SceneData& data) {
+  if (!data.AnswersData) return false;
+  for (const narrative::TextControllerData& text : data.AnswersData->TextControllerDatas) {
+    for (const narrative::TextBlockData& block : text.BlocksData) {
+      if (!block.TextKey.empty() || !block.SpeakerKey.empty()) return true;
+    }
+  }
+  return std::any_of(data.AnswersData->ParametersDatas.begin(), data.AnswersData->ParametersDatas.end(),
+                     [](const auto& answer) {
+                       return !answer.Parameters.empty() || !answer.Relations.empty() || !answer.Statuses.empty() ||
+                              !answer.Condition.empty() || !answer.ConditionByRelations.empty() ||
+                              !answer.ConditionsByStatus.empty() || !answer.ConditionByObjectives.empty();
+                     });
+}
+
+}  // namespace
+
+narrative::SceneData BakeLoadedScene(std::string_view sceneKey, engine::Object& rootObject) {
+  narrative::SceneData data = ReadSceneData(sceneKey, rootObject);
+  if (!data.AnswersData && !data.ConsequenceData) {
+    throw engine::Error("{} has no answer window and no consequence window", sceneKey);
+  }
+  if (!HasContent(data)) {
+    throw engine::Error("{} carries no content on its objects: its record is written in its file already", sceneKey);
+  }
+  ClearScene(data, rootObject);
+  if (HasStrippedContent(ReadSceneData(sceneKey, rootObject))) {
+    throw engine::Error("stripping {} left content on its objects", sceneKey);
+  }
+  PopulateScene(data, rootObject);
+  // Written back, each block has its term and speaker again and each answer its record. The key chapter parameter
+  // changes travel with the buttons from now on, not on changers of their own; the pictures are the record's.
+  narrative::SceneData again = ReadSceneData(sceneKey, rootObject);
+  bool same = static_cast<bool>(again.AnswersData) == static_cast<bool>(data.AnswersData);
+  if (same && data.AnswersData) {
+    const auto& texts = data.AnswersData->TextControllerDatas;
+    const auto& textsAgain = again.AnswersData->TextControllerDatas;
+    same = texts.size() == textsAgain.size();
+    for (std::size_t i = 0; same && i < texts.size(); ++i) {
+      same = texts[i].BlocksData.size() == textsAgain[i].BlocksData.size();
+      for (std::size_t b = 0; same && b < texts[i].BlocksData.size(); ++b) {
+        same = texts[i].BlocksData[b].TextKey == textsAgain[i].BlocksData[b].TextKey &&
+               texts[i].BlocksData[b].SpeakerKey == textsAgain[i].BlocksData[b].SpeakerKey;
+      }
+    }
+    auto& answersAgain = again.AnswersData->ParametersDatas;
+    const auto& answers = data.AnswersData->ParametersDatas;
+    same = same && answers.size() == answersAgain.size();
+    for (std::size_t i = 0; same && i < answers.size(); ++i) {
+      answersAgain[i].OnEnableParameterDatas = answers[i].OnEnableParameterDatas;
+      answersAgain[i].OnClickParameterDatas = answers[i].OnClickParameterDatas;
+      const auto& type = engine::DescriptionOf<narrative::ParametersData>();
+      same =
+          engine::WriteJson(type.Write(&answers[i]), false) == engine::WriteJson(type.Write(&answersAgain[i]), false);
+    }
+  }
+  if (!same) throw engine::Error("writing the record back into {} gave another scene", sceneKey);
+  return data;
+}
+
 std::string RecordAsLua(const narrative::SceneData& data) {
   std::string out = "-- The scene's record, baked from its authored objects.\nreturn SceneData ";
   WriteLua(engine::DescriptionOf<narrative::SceneData>().Write(&data), 0, out);

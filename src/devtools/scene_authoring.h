@@ -58,6 +58,16 @@ void PopulateScene(const narrative::SceneData& data, engine::Object& rootObject)
 // without an answer window are passed over. Gives how many entries were changed.
 int FistStartMusic(narrative::ScenesDatabase& db, const engine::ContentFiles& files);
 
+// Whether a record holds anything of a scene: a text block's term, speaker or effect, or an answer's change,
+// condition, objective or key parameter change.
+bool HasContent(const narrative::SceneData& data);
+
+// Bakes the loaded scene under the root: reads its record, strips the scene and writes the record back into it, and
+// gives the record once the scene reads as it did. Throws when the scene carries no content on its objects (its
+// record is then written in its file already), when stripping leaves content on it, or when writing back gives
+// another scene.
+narrative::SceneData BakeLoadedScene(std::string_view sceneKey, engine::Object& rootObject);
+
 // The record as a Lua file that a scene file's `data` can include: `return SceneData { ... }`.
 std::string RecordAsLua(const narrative::SceneData& data);
 

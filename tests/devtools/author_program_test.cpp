@@ -44,6 +44,7 @@ TEST(AuthorProgramTest, SaysWhatWentWrongAndFailsWithItsStatus) {
       {content + " export Nowhere --folder " + folder.Path().string(), 1, "There is no scene Nowhere."},
       {content + " --language Klingon export", 2, "the content has no language Klingon"},
       {content + " bake Nowhere", 1, "there is no story scene Nowhere"},
+      {content + " bake Ch1_ThinIce", 1, "carries no content on its objects"},
       {content + " bake", 2, "bake takes one scene"},
       {content + " scenes chapter9", 1, "there is no scene folder"},
       {content + " check", 0, "The content has no fault."},

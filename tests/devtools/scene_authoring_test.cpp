@@ -179,6 +179,19 @@ TEST_F(SceneAuthoringTest, WritingBackGivesTheSceneItsContentAgainAndDropsTheCha
   EXPECT_EQ(Json(again), Json(baked));
 }
 
+TEST_F(SceneAuthoringTest, BakingGivesTheRecordAndLeavesTheSceneAsItWas) {
+  narrative::SceneData read = ReadSceneData("Fx_Scene", *root);
+  // The book's picture goes into the record of the text it lies beside.
+  read.AnswersData->TextControllerDatas[0].BlocksData[0].ScenePictureKey = "lamp_procession";
+  EXPECT_EQ(Json(BakeLoadedScene("Fx_Scene", *root)), Json(read));
+  EXPECT_EQ(mainText->TextBlock[0].SpeechByKey, "Fx_Text_1");
+  EXPECT_EQ(button->Parameters.size(), 1U);
+  // A scene with nothing on its objects has nothing to bake.
+  engine::Object& bare = world.CreateObject("Bare");
+  Make("Answer", &Make("Window_Answer_Selection", &bare)).AddComponent<narrative::ParameterButtonChanger>();
+  EXPECT_THROW(BakeLoadedScene("Fx_Bare", bare), engine::Error);
+}
+
 TEST_F(SceneAuthoringTest, TheBakedRecordReadsBackAsTheSameEntry) {
   const narrative::SceneData baked = ReadSceneData("Fx_Scene", *root);
   const testing_support::TempFolder folder;
