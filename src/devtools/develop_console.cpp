@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/hero/character_parameters_serialize_helper.h"
+#include "core/hero/hero_text.h"
 #include "core/hero/parameters_manager.h"
 #include "core/hero/translation.h"
 #include "core/managers/game_manager.h"
@@ -279,6 +280,11 @@ namespace {
 
 core::ParametersManager* Parameters() { return core::ParametersManager::Instance(); }
 
+// A character's name as the story shows it, with the house's particle put in or left out.
+std::string CharacterName(engine::World& world, core::CharacterList character) {
+  return core::SubstituteHeroMarkers(world, core::Translate(world, engine::EnumName(character)));
+}
+
 void ListenTo(engine::Connection& listener, engine::Slider* slider, std::function<void(float)> callback) {
   if (slider == nullptr) return;
   listener =
@@ -341,7 +347,7 @@ void DevRelationItemBehaviour::Describe(engine::TypeBuilder<DevRelationItemBehav
 }
 
 void DevRelationItemBehaviour::ConfigureParameter(const core::RelationsDefaultModel& defaults) {
-  SetText(Name, core::Translate(GetWorld(), engine::EnumName(defaults.Character)));
+  SetText(Name, CharacterName(GetWorld(), defaults.Character));
   const core::ParametersManager* manager = Parameters();
   if (manager == nullptr) return;
   _character = &manager->GetCharacterByName(defaults.Character);
@@ -371,7 +377,7 @@ void DevRelationItemBehaviour::SliderValueChangeCallback(float value) {
 }
 
 void DevRelationItemBehaviour::Update() {
-  if (_character != nullptr) SetText(Name, core::Translate(GetWorld(), engine::EnumName(_character->Name())));
+  if (_character != nullptr) SetText(Name, CharacterName(GetWorld(), _character->Name()));
 }
 
 void DevStatusItemBehaviour::Describe(engine::TypeBuilder<DevStatusItemBehaviour>& type) {
@@ -381,7 +387,7 @@ void DevStatusItemBehaviour::Describe(engine::TypeBuilder<DevStatusItemBehaviour
 void DevStatusItemBehaviour::ConfigureParameter(const core::RelationsDefaultModel& defaults) {
   const core::ParametersManager* manager = Parameters();
   if (manager != nullptr) _character = &manager->GetCharacterByName(defaults.Character);
-  SetText(Name, core::Translate(GetWorld(), engine::EnumName(defaults.Character)));
+  SetText(Name, CharacterName(GetWorld(), defaults.Character));
   BuildItems();
   if (manager == nullptr || _character == nullptr) return;
   if (engine::Dropdown* values = Values.TryGet()) {
