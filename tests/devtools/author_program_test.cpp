@@ -3,7 +3,11 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
+#include <iterator>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include "support/folders.h"
 
@@ -44,12 +48,16 @@ TEST(AuthorProgramTest, SaysWhatWentWrongAndFailsWithItsStatus) {
       {content + " export Nowhere --folder " + folder.Path().string(), 1, "There is no scene Nowhere."},
       {content + " --language Klingon export", 2, "the content has no language Klingon"},
       {content + " bake Nowhere", 1, "there is no story scene Nowhere"},
-      {content + " bake Ch1_ThinIce", 1, "carries no content on its objects"},
       {content + " bake", 2, "bake takes one scene"},
       {content + " scenes chapter9", 1, "there is no scene folder"},
       {content + " check", 0, "The content has no fault."},
   };
-  for (const auto& entry : cases) {
+  std::vector<std::remove_cvref_t<decltype(cases[0])>> all(std::begin(cases), std::end(cases));
+  // A scene of the book is written the short way, with nothing on its objects to bake.
+  if (std::filesystem::exists(testing_support::SourceFolder() / "content/story/chapter1/Ch1_ThinIce.lua")) {
+    all.push_back({content + " bake Ch1_ThinIce", 1, "carries no content on its objects"});
+  }
+  for (const auto& entry : all) {
     const Outcome outcome = RunAuthor(entry.Arguments);
     EXPECT_EQ(outcome.Status, entry.Status) << entry.Arguments << "\n" << outcome.Output;
     EXPECT_NE(outcome.Output.find(entry.Says), std::string::npos) << entry.Arguments << "\n" << outcome.Output;

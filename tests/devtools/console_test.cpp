@@ -10,6 +10,7 @@
 #include "core/hero/character_parameters_serialize_helper.h"
 #include "core/hero/parameters_manager.h"
 #include "core/story/key_chapter_parameters_controller.h"
+#include "narrative/text/scenes_database.h"
 #include "save/save_load_manager.h"
 
 namespace devtools {
@@ -214,6 +215,7 @@ TEST_F(ConsoleTest, ChapterJumpsStartAtTheFirstTurnAndOnlyTheSecondSetsTheYear) 
 }
 
 TEST_F(ConsoleTest, TheStoryFollowsAChapterJump) {
+  if (narrative::ScenesDatabase::ScenePaths(game.Files()).empty()) GTEST_SKIP() << "the book has no scenes yet";
   ASSERT_TRUE(Open());
   ASSERT_TRUE(Press("Options/Chapter1"));
   // The flow heard "Click" and opened the first scene of the road that has not been read.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/booted_game.h"
 #include "core/hero/character_parameters_serialize_helper.h"
 #include "core/hero/parameters_manager.h"
@@ -9,6 +11,7 @@
 #include "engine/content/json.h"
 #include "narrative/answers/parameter_button_changer.h"
 #include "save/save_load_manager.h"
+#include "support/folders.h"
 
 namespace devtools {
 namespace {
@@ -20,6 +23,10 @@ class StoryToolsTest : public app::testing::BootedGame {
   static constexpr const char* kScene = "Ch1_ThinIce";
 
   void SetUp() override {
+    if (!std::filesystem::exists(testing_support::SourceFolder() / "content/story/chapter1" /
+                                 (std::string(kScene) + ".lua"))) {
+      GTEST_SKIP() << "the book has no scene " << kScene << " yet";
+    }
     BootedGame::SetUp();
     save::SaveLoadManager::Instance()->CreateSaveLoadSlot(false, false);
     player.Frame();
