@@ -27,16 +27,21 @@ DebugOverlay& DebugOverlay::Instance() {
   Registration& registration = world.Statics<Registration>();
   if (DebugOverlay* overlay = registration.Overlay.TryGet()) return *overlay;
   engine::Object& object = world.CreateObject("DebugOverlay");
-  world.DontDestroyOnLoad(object);
-  DebugOverlay* overlay = object.AddComponent<DebugOverlay>();
-  registration.Overlay = overlay;
-  return *overlay;
+  return *object.AddComponent<DebugOverlay>();
 }
 
 void DebugOverlay::Describe(engine::TypeBuilder<DebugOverlay>& /*type*/) {}
 
 void DebugOverlay::OnCreate() {
   engine::World& world = GetWorld();
+  // One placed in a scene is the overlay from then on, unless there is one already.
+  Registration& registration = world.Statics<Registration>();
+  if (!registration.Overlay) {
+    registration.Overlay = this;
+    engine::Object* top = &GetObject();
+    while (top->Parent() != nullptr) top = top->Parent();
+    world.DontDestroyOnLoad(*top);
+  }
   _panel = engine::DebugInterface::Of(world).AddPanel("Debug overlay", [this] { Draw(); });
   // The SDK's demo panel writes its timed lines here from now on.
   platform::DebugLines::Of(world).Sink = [this](const std::string& text, double seconds) { Log(text, seconds); };

@@ -94,7 +94,11 @@ TEST_F(DevWindowTest, GoingToTheSdkDemoSceneOpensTheDemoPanelOverTheManagers) {
   ASSERT_TRUE(PressButton(20, 195));
   player.Frame(2);
   EXPECT_EQ(Manager().CurrentGameState(), core::GameState::RUNNING);
-  EXPECT_EQ(player.World().FindComponents<platform::PQuorvBehaviour>().size(), 1U);
+  ASSERT_EQ(player.World().FindComponents<platform::PQuorvBehaviour>().size(), 1U);
+  // The scene brings the overlay, which takes the panel's lines.
+  player.World().FindComponents<platform::PQuorvBehaviour>().front()->GetToken();
+  EXPECT_FALSE(DebugOverlay::Instance().Messages().empty());
+  EXPECT_EQ(player.World().FindComponents<DebugOverlay>().size(), 1U);
   EXPECT_EQ(player.World().FindComponents<DevWindow>().size(), 1U) << "the developer window stays";
   EXPECT_NE(core::GameManager::Instance(), nullptr);
   EXPECT_TRUE(player.NoErrors());

@@ -2,5 +2,6 @@
 -- сцене") and the panel's buttons call every operation of the SDK; its answers show in native messages and on the
 -- debug overlay.
 return {
+  Object { name = "DebugOverlay", components = { DebugOverlay {} } },
   Object { name = "SdkDemo", components = { PQuorvBehaviour {} } },
 }
