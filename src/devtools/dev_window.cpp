@@ -149,16 +149,28 @@ void DevWindow::SetRebelPost() { SetPost(engine::EnumName(core::PostEnum::Rebel)
 // ---- The panel
 
 void DevWindow::Draw() {
-  constexpr ImGuiWindowFlags kFlags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
-                                      ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus;
+  // The buttons keep their places; a window narrower than the box scrolls it sideways, so that every one of them
+  // can be reached.
+  constexpr ImGuiWindowFlags kFlags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize |
+                                      ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse |
+                                      ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoSavedSettings |
+                                      ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_HorizontalScrollbar;
+  const float fullWidth = (kBoxLeft * 2) + kBoxWidth;
+  const float width = std::min(fullWidth, ImGui::GetIO().DisplaySize.x);
+  const float scrollbar = width < fullWidth ? ImGui::GetStyle().ScrollbarSize : 0;
   ImGui::SetNextWindowPos(ImVec2(0, 0));
-  ImGui::SetNextWindowSize(ImVec2(kBoxLeft * 2 + kBoxWidth, kBoxTop * 2 + kBoxHeight));
-  if (!ImGui::Begin("##DevWindow", nullptr, kFlags)) {
+  ImGui::SetNextWindowSize(ImVec2(width, (kBoxTop * 2) + kBoxHeight + scrollbar));
+  ImGui::SetNextWindowContentSize(ImVec2(fullWidth, (kBoxTop * 2) + kBoxHeight));
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
+  const bool open = ImGui::Begin("##DevWindow", nullptr, kFlags);
+  ImGui::PopStyleVar();
+  if (!open) {
     ImGui::End();
     return;
   }
-  ImGui::GetWindowDrawList()->AddRectFilled(ImVec2(kBoxLeft, kBoxTop),
-                                            ImVec2(kBoxLeft + kBoxWidth, kBoxTop + kBoxHeight),
+  const ImVec2 origin(ImGui::GetWindowPos().x - ImGui::GetScrollX(), ImGui::GetWindowPos().y - ImGui::GetScrollY());
+  ImGui::GetWindowDrawList()->AddRectFilled(ImVec2(origin.x + kBoxLeft, origin.y + kBoxTop),
+                                            ImVec2(origin.x + kBoxLeft + kBoxWidth, origin.y + kBoxTop + kBoxHeight),
                                             ImGui::GetColorU32(ImGuiCol_WindowBg), ImGui::GetStyle().WindowRounding);
   // A press acts in the pass in which it is clicked, after the controls are drawn.
   void (DevWindow::*pressed)() = nullptr;
