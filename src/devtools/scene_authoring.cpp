@@ -364,7 +364,7 @@ void ClearScene(narrative::SceneData& data, engine::Object& rootObject) {
   }
   const auto buttons = AllUnder<narrative::ParameterButtonChanger>(rootObject);
   for (narrative::ParameterButtonChanger* button : buttons) ResetData(*button);
-  engine::LogInfo("Stripped {} texts and {} answers", controllers.size(), buttons.size());
+  engine::LogDebug("Stripped {} texts and {} answers", controllers.size(), buttons.size());
   for (const narrative::TextControllerData& record : answers.TextControllerDatas) {
     engine::LogDebug("{}",
                      engine::WriteJson(engine::DescriptionOf<narrative::TextControllerData>().Write(&record), false));
