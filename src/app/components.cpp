@@ -15,6 +15,10 @@
 #include "core/story/scene_conditions.h"
 #include "core/story/story_operations.h"
 #include "core/ui/ui_manager.h"
+#include "devtools/authoring_aids.h"
+#include "devtools/debug_overlay.h"
+#include "devtools/dev_window.h"
+#include "devtools/develop_console.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/page_curl_book.h"
 #include "engine/media/audio_source.h"
@@ -358,6 +362,19 @@ void RegisterComponents() {
   ComponentTypes::Register<windows::YearDigitItem>();
   ComponentTypes::Register<windows::DayTimePopupController>();
   ComponentTypes::Register<windows::InsurrectionDayStageChanger>();
+
+  // The developers' tools: the developer window and its console with their rows, the overlay, and the authors' aids.
+  ComponentTypes::Register<devtools::DevWindow>();
+  ComponentTypes::Register<devtools::DebugOverlay>();
+  ComponentTypes::Register<devtools::DevelopConsoleBehaviour>();
+  ComponentTypes::Register<devtools::DevParameterItemBehaviour>();
+  ComponentTypes::Register<devtools::DevRelationItemBehaviour>();
+  ComponentTypes::Register<devtools::DevStatusItemBehaviour>();
+  ComponentTypes::Register<devtools::DevObjectivesItemBehaviour>();
+  ComponentTypes::Register<devtools::DevKeyParameterItemBehaviour>();
+  ComponentTypes::Register<devtools::DialogSystem>();
+  ComponentTypes::Register<devtools::ObjectiveUnlocker>();
+  ComponentTypes::Register<devtools::DevelopParameterChanger>();
 }
 
 void ExposeFlowOperations(engine::World& world) {

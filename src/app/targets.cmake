@@ -56,6 +56,11 @@ add_custom_command(
   VERBATIM)
 add_custom_target(content_check ALL DEPENDS "${CMAKE_BINARY_DIR}/content.checked")
 
+# The authors' program: lists the scene files, exports the answers to a table, bakes a scene's record, and runs the
+# content check above.
+add_executable(vostel-author "${CMAKE_CURRENT_SOURCE_DIR}/app/author_main.cpp")
+target_link_libraries(vostel-author PRIVATE vostel_app)
+
 # The digest of a file the loader has kept is worked out with the same library that checks downloads.
 pkg_check_modules(CRYPTO REQUIRED IMPORTED_TARGET libcrypto)
 target_link_libraries(vostel_app PUBLIC PkgConfig::CRYPTO)

@@ -24,8 +24,9 @@ struct DebugLines {
 };
 
 // The SDK's demo panel, a developer's aid: a panel of the debug interface with a button for every operation of the
-// facade, which shows each answer in a native dialog, in the log or on the debug overlay. The developer tools open
-// it by making the component; nothing of the game calls it. The access token is never shown.
+// facade, which shows each answer in a native dialog, in the log or on the debug overlay. It lives in the scene
+// "SdkDemo", which the developer window goes to by name; nothing of the game calls it. The access token is never
+// shown.
 class PQuorvBehaviour final : public engine::Component {
  public:
   static void Describe(engine::TypeBuilder<PQuorvBehaviour>& type);

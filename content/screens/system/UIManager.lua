@@ -1,6 +1,7 @@
 -- The window manager with the canvas that windows and popups go under. Its templates and tooltips are added with
 -- the screens that use them.
 local pauseWindow = include("screens/lib/pause_window.lua")
+local devConsole = include("screens/lib/dev_console.lua")
 
 return Object {
   name = "UIManager",
@@ -18,7 +19,16 @@ return Object {
       components = { Canvas { SortOrder = 10 } },
       children = {
         pauseWindow(),
-        Object { name = "DevWindow", active = false, components = { RectTransform {} } },
+        -- F12 shows it: the developer window's buttons, drawn by the debug interface, and the console beneath them.
+        Object {
+          name = "DevWindow",
+          active = false,
+          components = {
+            RectTransform { AnchorMin = { 0, 0 }, AnchorMax = { 1, 1 }, SizeDelta = { 0, 0 } },
+            DevWindow { TestObjective = "Objective.Friend" },
+          },
+          children = { devConsole.Console { path = "/UIManager/DialogCanvas/DevWindow/Console" } },
+        },
       },
     },
   },
