@@ -9,7 +9,7 @@
 --     blocks = { {}, { speaker = "Tommas" }, { sfx = "ice_crack" } },
 --     answers = {
 --       { changes = { Curiosity = 1 }, pages = { {}, { speaker = "RobertVarnel" } } },
---       { needs = { Will = story.at_least(2) }, changes = { Will = -1 }, relations = { Tommas = 2 }, objective = "Friend" },
+--       { needs = { Will = story.at_least(2) }, changes = { Will = -1 }, relations = { Tommas = 2 }, objective = "Objective.Friend" },
 --     },
 --   }
 local story = {}
