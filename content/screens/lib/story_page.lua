@@ -5,7 +5,7 @@
 --
 --   local page = include("screens/lib/story_page.lua")
 --   page.AnswersScene { picture = "weir_dawn", answers = { {}, { pages = false } } }
---   page.ConsequenceScene { picture = "grandfathers_seal", changes = { FamilyReputation = 5 } }
+--   page.ConsequenceScene({ picture = "grandfathers_seal" }, { { Name = "FamilyReputation", Value = 5 } }, {}, {})
 local theme = include("screens/lib/theme.lua")
 local hud = include("screens/lib/hud.lua")
 local c, s = theme.colors, theme.sizes
@@ -495,21 +495,6 @@ local function machine()
   }
 end
 
--- The changes of a scene that is only read, as its controller lists them.
-local function changeLists(scene)
-  local parameters, relations, statuses = {}, {}, {}
-  local function sorted(map)
-    local keys = {}
-    for key in pairs(map or {}) do keys[#keys + 1] = key end
-    table.sort(keys)
-    return keys
-  end
-  for _, name in ipairs(sorted(scene.changes)) do parameters[#parameters + 1] = { Name = name, Value = scene.changes[name] } end
-  for _, name in ipairs(sorted(scene.relations)) do relations[#relations + 1] = { Character = name, Value = scene.relations[name] } end
-  for _, name in ipairs(sorted(scene.statuses)) do statuses[#statuses + 1] = { Character = name, CurrentStatus = scene.statuses[name] } end
-  return parameters, relations, statuses
-end
-
 -- The root of a scene: the canvas, the parts its controllers name, and its components with the state machine last.
 local function sceneRoot(children, components)
   local canvas = theme.Canvas { name = root, children = children }
@@ -553,9 +538,8 @@ function page.AnswersScene(scene)
   }
 end
 
--- A scene that is only read. `picture`, and what it changes at its end: `changes`, `relations`, `statuses`.
-function page.ConsequenceScene(scene)
-  local parameters, relations, statuses = changeLists(scene)
+-- A scene that is only read. `picture`, and the lists of what it changes at its end.
+function page.ConsequenceScene(scene, parameters, relations, statuses)
   local left = titledText { path = "/" .. root .. "/Main/LeftPage", ending = "../../RightPage/Picture" }
   -- The panel's course waits on a page that is always there, so that a scene loaded after its pages were read
   -- still hands over; its button comes when the text has been read.

@@ -93,17 +93,22 @@ local function needs(answer, record)
     + #record.ConditionByObjectives > 0
 end
 
+-- What an answer or a scene that is only read changes, as the lists of its parameters, relations and statuses.
+local function changeLists(entry)
+  local parameters, relations, statuses = {}, {}, {}
+  for _, name in ipairs(sorted(entry.changes)) do parameters[#parameters + 1] = { Name = name, Value = entry.changes[name] } end
+  for _, character in ipairs(sorted(entry.relations)) do
+    relations[#relations + 1] = { Character = character, Value = entry.relations[character] }
+  end
+  for _, character in ipairs(sorted(entry.statuses)) do
+    statuses[#statuses + 1] = { Character = character, CurrentStatus = entry.statuses[character] }
+  end
+  return parameters, relations, statuses
+end
+
 local function answerRecord(answer)
-  local record = { Parameters = {}, Relations = {}, Statuses = {} }
-  for _, name in ipairs(sorted(answer.changes)) do
-    record.Parameters[#record.Parameters + 1] = { Name = name, Value = answer.changes[name] }
-  end
-  for _, character in ipairs(sorted(answer.relations)) do
-    record.Relations[#record.Relations + 1] = { Character = character, Value = answer.relations[character] }
-  end
-  for _, character in ipairs(sorted(answer.statuses)) do
-    record.Statuses[#record.Statuses + 1] = { Character = character, CurrentStatus = answer.statuses[character] }
-  end
+  local record = {}
+  record.Parameters, record.Relations, record.Statuses = changeLists(answer)
   needs(answer, record)
   record.ShowObjective = answer.objective ~= nil or answer.objectives ~= nil
   record.ObjectiveKey = answer.objective or ""
@@ -138,7 +143,7 @@ end
 -- A scene that is only read: its text and what it changes at its end, with no answers to choose.
 function story.consequence_scene(scene)
   return {
-    objects = page.ConsequenceScene(scene),
+    objects = page.ConsequenceScene(scene, changeLists(scene)),
     data = SceneData {
       windowConsequenceData = WindowConsequenceData {
         textControllerData = text(scene.blocks),

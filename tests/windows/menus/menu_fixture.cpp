@@ -16,6 +16,12 @@ MenuTest::MenuTest() {
         return "it is not interactable";
       });
   clock.SetDate(std::chrono::sys_days{std::chrono::year{2026} / 12 / 1} + std::chrono::hours{12});
+  Launch();
+}
+
+void MenuTest::Launch() {
+  player.reset();
+  game.reset();
   game = std::make_unique<app::Game>(app::GameOptions{.Content = testing_support::SourceFolder() / "content",
                                                       .Pictures = testing_support::BuildFolder() / "pictures",
                                                       .Store = folder.Path() / "prefs.sqlite",

@@ -22,6 +22,8 @@ class MenuTest : public ::testing::Test {
   MenuTest();
   ~MenuTest() override;
 
+  // Starts the game on the fixture's content and store, as a player starts the program; again after a quit.
+  void Launch();
   // Frames until the main menu has started; fails the test when it does not come.
   void ReachMainMenu();
   // Makes a game in a new slot as the name entry does, at a date a day after the last one made.

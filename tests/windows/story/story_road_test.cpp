@@ -181,17 +181,8 @@ class StoryRoadTest : public MenuTest {
   narrative::SceneStateMachine* Machine() const { return game->World().FindComponent<narrative::SceneStateMachine>(); }
 
   // Quits the game and starts it again on the same store, then goes on with the last game from the load window.
-  void QuitAndLoad(const std::string& scene) {
-    player.reset();
-    game.reset();
-    game = std::make_unique<app::Game>(app::GameOptions{.Content = testing_support::SourceFolder() / "content",
-                                                        .Pictures = testing_support::BuildFolder() / "pictures",
-                                                        .Store = folder.Path() / "prefs.sqlite",
-                                                        .Host = {.Width = 1280, .Height = 720, .Headless = true},
-                                                        .SharedStorage = folder.Path() / "shared"},
-                                       clock);
-    player = std::make_unique<testing_support::Player>(game->World(), game->Host(), clock);
-    game->Begin();
+  void QuitAndLoad() {
+    Launch();
     ReachMainMenu();
     ASSERT_TRUE(player->Click("Menu/Desk/Book/RightPage/Buttons/Continue"));
     ASSERT_TRUE(WaitFor("LoadCanvas"));
@@ -201,7 +192,6 @@ class StoryRoadTest : public MenuTest {
     ASSERT_TRUE(
         player->WaitUntil([this] { return player->Pressable(*player->Find("ContinueStory")); }, 600, "the way on"));
     ASSERT_TRUE(player->Click("ContinueStory"));
-    (void)scene;
   }
 
   static int Value(ParametersList parameter) {
@@ -225,7 +215,7 @@ class StoryRoadTest : public MenuTest {
     EXPECT_EQ(TakeClicks(), 4) << "the name entry, the disclaimer, the intro and the book each hand over once";
     EXPECT_EQ(core::GameManager::Instance()->Chapter(), 1);
     if (quit) {
-      QuitAndLoad("Ch1_EelsAtTheWeir");
+      QuitAndLoad();
       ReachScene("Ch1_EelsAtTheWeir");
     }
     if (!shots.empty()) Shot("story_text_" + shots);
@@ -234,7 +224,7 @@ class StoryRoadTest : public MenuTest {
     if (!shots.empty()) Shot("story_answers_" + shots);
     Choose(2);
     ReadTheConsequences("Ch1_DrownedClerksGirl", quit, shots);
-    if (quit) QuitAndLoad("Ch1_DrownedClerksGirl");
+    if (quit) QuitAndLoad();
     ReachScene("Ch1_DrownedClerksGirl");
     EXPECT_EQ(TakeClicks(), 1) << "one Click for the scene, however fast Next was pressed";
     EXPECT_EQ(Value(ParametersList::Activity), activity + 1);
@@ -243,20 +233,20 @@ class StoryRoadTest : public MenuTest {
 
     // 1.2: give Mira your blanket.
     if (quit) {
-      QuitAndLoad("Ch1_DrownedClerksGirl");
+      QuitAndLoad();
       ReachScene("Ch1_DrownedClerksGirl");
     }
     ReadToTheAnswers();
     WaitForTheAnswers();
     Choose(1);
     ReadTheConsequences("Ch1_ThinIce", quit);
-    if (quit) QuitAndLoad("Ch1_ThinIce");
+    if (quit) QuitAndLoad();
     ReachScene("Ch1_ThinIce");
     EXPECT_EQ(TakeClicks(), 1);
 
     // 1.3: the rope needs a curious child, which this one is not; refuse the dare.
     if (quit) {
-      QuitAndLoad("Ch1_ThinIce");
+      QuitAndLoad();
       ReachScene("Ch1_ThinIce");
     }
     ReadToTheAnswers();
@@ -267,7 +257,7 @@ class StoryRoadTest : public MenuTest {
     EXPECT_FALSE(Answer(2).GetObject().Find("Confirm")->IsActiveInHierarchy()) << "a locked answer offers no seal";
     Choose(3);
     ReadTheConsequences("Ch1_GrandfathersSeal", quit);
-    if (quit) QuitAndLoad("Ch1_GrandfathersSeal");
+    if (quit) QuitAndLoad();
     ReachScene("Ch1_GrandfathersSeal");
     EXPECT_EQ(TakeClicks(), 1);
     EXPECT_EQ(Value(ParametersList::Will), will + 1);
@@ -275,7 +265,7 @@ class StoryRoadTest : public MenuTest {
 
     // 1.4: only read; the house's name grows and Mira is written into the house book.
     if (quit) {
-      QuitAndLoad("Ch1_GrandfathersSeal");
+      QuitAndLoad();
       ReachScene("Ch1_GrandfathersSeal");
     }
     EXPECT_GE(ReadToTheAnswers(kMain, std::string(kMain) + "RightPage/Panels/Controls").size(), 4U);
@@ -283,7 +273,7 @@ class StoryRoadTest : public MenuTest {
         [this] { return player->Find(std::string(kMain) + "RightPage/Panels/Controls/Next")->IsActiveInHierarchy(); },
         600, "the consequence panel"));
     PressNextUntil(std::string(kMain) + "RightPage/Panels/Controls/Next", "Ch1_LampProcession", quit);
-    if (quit) QuitAndLoad("Ch1_LampProcession");
+    if (quit) QuitAndLoad();
     ReachScene("Ch1_LampProcession");
     EXPECT_EQ(TakeClicks(), 1);
     EXPECT_EQ(Value(ParametersList::FamilyReputation), reputation + 5);
@@ -291,7 +281,7 @@ class StoryRoadTest : public MenuTest {
 
     // 1.5: carry a lamp beside the Provost.
     if (quit) {
-      QuitAndLoad("Ch1_LampProcession");
+      QuitAndLoad();
       ReachScene("Ch1_LampProcession");
     }
     const int discipline = Value(ParametersList::Discipline);
@@ -299,7 +289,7 @@ class StoryRoadTest : public MenuTest {
     WaitForTheAnswers();
     Choose(1);
     ReadTheConsequences("Ch1_ChapterFinal", quit);
-    if (quit) QuitAndLoad("Ch1_ChapterFinal");
+    if (quit) QuitAndLoad();
     PassTheBook("Ch1_ChapterFinal");
     ASSERT_TRUE(WaitForScene("GameOverCredits", true, 100'000));
     EXPECT_EQ(TakeClicks(), 2) << "the last scene and the final book";
