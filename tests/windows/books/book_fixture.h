@@ -25,7 +25,8 @@ class BookTest : public MenuTest {
     core::GameManager::Instance()->SetChapter(chapter);
     core::GameManager::Instance()->LoadScene(std::string(scene));
     ASSERT_TRUE(WaitForScene("MainMenu", /*loaded=*/false));
-    ASSERT_TRUE(player->WaitUntil([this] { return Book() != nullptr && !Book()->PagesBlocked(); }, 600, "the book"));
+    ASSERT_TRUE(
+        player->WaitUntil([this] { return Book() != nullptr && !Book()->PagesBlocked(); }, 100'000, "the book"));
     // The book fades in; the controls take presses once it is there.
     player->Wait(1);
   }

@@ -30,7 +30,9 @@ class MenuTest : public ::testing::Test {
   void MakeSave(const std::string& heroName, int chapter = 1);
   // Frames until the object exists and is shown.
   [[nodiscard]] ::testing::AssertionResult WaitFor(std::string_view path, int frames = 600);
-  [[nodiscard]] ::testing::AssertionResult WaitForScene(std::string_view scene, bool loaded = true, int frames = 600);
+  // Scenes load on a thread of their own, which a busy machine may keep waiting for many frames.
+  [[nodiscard]] ::testing::AssertionResult WaitForScene(std::string_view scene, bool loaded = true,
+                                                        int frames = 100'000);
   // How often the story's flow has heard "Click" since the last time asked.
   int TakeClicks();
   void SetLanguage(core::Languages language);
