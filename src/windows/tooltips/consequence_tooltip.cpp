@@ -65,7 +65,7 @@ windows::ConsequenceComponent& BigConsequenceTooltipComponent::AddRow(bool itsSt
   if (auto* rect = row.GetObject().GetComponent<engine::RectTransform>()) rect->AnchoredPosition = {0, 0};
   SetText(row.ParamName, text);
   SetText(row.Value, value);
-  if (engine::Image* image = row.Icon.TryGet()) image->SetPicture(icon);
+  ShowIcon(row, icon);
   return row;
 }
 
