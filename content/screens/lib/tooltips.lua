@@ -493,9 +493,11 @@ end
 -- A title over a text: the HUD's and the help buttons' tooltip.
 function tooltips.TooltipWithTitle()
   local plainWidth = 560
+  -- It hangs from its top edge, so that a help button's tooltip can stand clear above or below the button.
   return leaf {
     name = "TooltipWithTitle",
-    at = { 0, -20 },
+    at = { 0, 260 },
+    pivot = { 0.5, 1 },
     width = plainWidth,
     view = { TooltipWithTitleComponent { Title = "Title", MainText = "MainText" } },
     children = {

@@ -117,16 +117,15 @@ void AddMainConditions(ConditionTooltipComponent& view, const narrative::Paramet
     const auto& condition = answer.ConditionByRelations[i];
     const core::Character& character = Named(condition.Character, "character");
     view.SetConditionRow(ConditionName(words.Name(character), words.Operation(condition.Operation), false),
-                         ConditionValue(condition.Value, words.Now, words.Relation(character)),
-                         Portrait(character), character.Category(), false, false,
-                         Item(answer.ChecksByRelation, i), false);
+                         ConditionValue(condition.Value, words.Now, words.Relation(character)), Portrait(character),
+                         character.Category(), false, false, Item(answer.ChecksByRelation, i), false);
   }
   for (std::size_t i = 0; i < answer.ConditionsByStatus.size(); ++i) {
     const core::ConditionByStatus& condition = answer.ConditionsByStatus[i];
     const core::Character& character = Named(condition.Character, "character");
     view.SetConditionRow(StatusConditionName(words.Name(character), condition.Not, words.Word("NotOperation"), false),
-                         words.Status(character, condition.Status), Portrait(character), character.Category(),
-                         false, true, Item(answer.ChecksByStatus, i), false);
+                         words.Status(character, condition.Status), Portrait(character), character.Category(), false,
+                         true, Item(answer.ChecksByStatus, i), false);
   }
   for (std::size_t i = 0; i < answer.ConditionByObjectives.size(); ++i) {
     const core::ConditionByObjective& condition = answer.ConditionByObjectives[i];
@@ -146,14 +145,14 @@ void AddAlternatives(ConditionTooltipComponent& view, const narrative::Difficult
   for (const narrative::DifficultConditionByRelation& term : alternatives.ByRelation) {
     const core::Character& character = Named(term.Value.Character, "character");
     view.SetConditionRow(ConditionName(words.Name(character), words.Operation(term.Value.Operations), true),
-                         ConditionValue(term.Value.Value, words.Now, words.Relation(character)),
-                         Portrait(character), character.Category(), false, false, term.GetCompareValue(), true);
+                         ConditionValue(term.Value.Value, words.Now, words.Relation(character)), Portrait(character),
+                         character.Category(), false, false, term.GetCompareValue(), true);
   }
   for (const narrative::DifficultConditionByStatus& term : alternatives.ByStatus) {
     const core::Character& character = Named(term.Value.Character, "character");
     view.SetConditionRow(StatusConditionName(words.Name(character), term.Value.Not, words.Word("NotOperation"), true),
-                         words.Status(character, term.Value.Status), Portrait(character), character.Category(),
-                         false, true, term.GetCompareValue(), true);
+                         words.Status(character, term.Value.Status), Portrait(character), character.Category(), false,
+                         true, term.GetCompareValue(), true);
   }
   for (const narrative::DifficultConditionByObjective& term : alternatives.ByObjective) {
     view.SetObjectiveConditionRow(Named(term.Value.Objective, "objective"), term.GetCompareValue(), term.Value.Not,

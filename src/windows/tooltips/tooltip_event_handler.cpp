@@ -208,7 +208,8 @@ void TooltipEventHandler::OnCreate() {
 void TooltipEventHandler::Start() {
   // Where the view is authored to stand, as its parent places it.
   if (engine::Object* standard = core::RegisterGO::Find(GetWorld(), "TooltipWithTitle")) {
-    if (const engine::RectTransform* rect = RectOf(*standard)) _tooltipWithTitleStandartPosition = rect->AnchoredPosition;
+    if (const engine::RectTransform* rect = RectOf(*standard))
+      _tooltipWithTitleStandartPosition = rect->AnchoredPosition;
   }
 }
 
@@ -302,7 +303,7 @@ void TooltipEventHandler::RunExit(const TooltipKind& kind, engine::Object* sende
   }
 }
 
-void TooltipEventHandler::DisactiveOpenTooltipHandler() {
+void TooltipEventHandler::DisactiveOpenTooltipHandler() const {
   if (engine::Object* last = _tooltip.TryGet(); last != nullptr && last->IsActiveSelf()) last->SetActive(false);
   if (const core::UIManager* windows = core::UIManager::Initiate()) {
     if (engine::Object* opened = windows->OpenedTooltip()) opened->SetActive(false);

@@ -3,6 +3,7 @@
 
 #include "core/managers/game_manager.h"
 #include "engine/host/host.h"
+#include "narrative/consequences/scene_consequence_generator.h"
 #include "support/log_capture.h"
 #include "windows/tooltips/tooltip_fixture.h"
 
@@ -39,7 +40,8 @@ class AnswerTooltipsTest : public TooltipTest {
     a.NeedCheckPossible = true;
     a.Condition = {{curiosity, Operations::MoreEqual, 3}, {will, Operations::More, willNeeded}};
     a.ConditionByRelations = {{tommas, Operations::MoreEqual, 1}};
-    a.ConditionsByStatus = {{tommas, false, CharacterStatus::Friendship}, {tommas, true, CharacterStatus::FriendshipBreak}};
+    a.ConditionsByStatus = {{tommas, false, CharacterStatus::Friendship},
+                            {tommas, true, CharacterStatus::FriendshipBreak}};
     a.ConditionByObjectives = {{true, friendship}};
     a.UseConsequence = true;
     a.Parameters = {{curiosity, 2}, {will, -1}};
@@ -63,8 +65,9 @@ TEST_F(AnswerTooltipsTest, ASelectedAnswerShowsWhatItNeedsAndWhatItWillChange) {
 
   EXPECT_THAT(Rows(ConditionSection("ConditionCharacter/Rows")),
               ElementsAre("Curiosity at least |3 (now 5)", "Will above |4 (now 2)"));
-  EXPECT_THAT(Rows(ConditionSection("ConditionRelations/Rows")),
-              ElementsAre("Kip Rusk at least|1 (now 2)", "Kip Rusk:  |Your friend", "Kip Rusk is not  |No longer your friend"));
+  EXPECT_THAT(
+      Rows(ConditionSection("ConditionRelations/Rows")),
+      ElementsAre("Kip Rusk at least|1 (now 2)", "Kip Rusk:  |Your friend", "Kip Rusk is not  |No longer your friend"));
   EXPECT_THAT(Rows(ConditionSection("ConditionObjective/Rows")), ElementsAre("A Friend for Life|"));
   EXPECT_EQ(Conditions().ConditionTitle->Text, "You cannot choose this yet") << "Will is too low";
 
@@ -74,6 +77,99 @@ TEST_F(AnswerTooltipsTest, ASelectedAnswerShowsWhatItNeedsAndWhatItWillChange) {
               ElementsAre("Kip Rusk:|Your friend", "Kip Rusk| +2 (now 2)"));
   EXPECT_EQ(Consequences().Title->Text, "Follow Kip onto the ice");
   EXPECT_TRUE(player.NoErrors());
+}
+
+// The alternatives go into a group of their own under their title, each in its own words; a row whose category the
+// tooltip has no section for is a fault that names the category, and the rows before it stay.
+TEST_F(AnswerTooltipsTest, AlternativesHaveTheirOwnGroup) {
+  Page({[&](ParameterButtonChanger& a) {
+    a.NeedCheckPossible = true;
+    a.DifficultConditions = true;
+    a.OR_Condition.ByParameter = {{"A", {curiosity, Operations::More, 6}}};
+    a.OR_Condition.ByRelation = {{"B", {tommas, Operations::MoreEqual, 2}}};
+    a.OR_Condition.ByStatus = {{"C", {tommas, false, CharacterStatus::Friendship}}};
+    a.OR_Condition.Expression = "A B C";
+  }});
+  ASSERT_TRUE(player.Click(Answer(1).GetObject()));
+  EXPECT_TRUE(Conditions().OrConditionTitle->IsActiveInHierarchy());
+  EXPECT_THAT(Rows(ConditionSection("AlternativesList")),
+              ElementsAre("Curiosity above| 6 ( now 5 ) ", "Kip Rusk at least |2 (now 2)", "Kip Rusk: |Your friend"));
+  EXPECT_FALSE(ConditionSection("ConditionCharacter")->IsActiveInHierarchy()) << "no plain condition, no section";
+
+  testing_support::LogCapture lines;
+  EXPECT_THROW(Conditions().SetConditionRow("Hearth", "1", {}, core::ParameterCategory::HomeParameter, false, false,
+                                            true, false),
+               engine::NullReferenceError);
+  Answer(1).DeselectButton();
+  Answer(1).Condition = {{curiosity, Operations::More, 1},
+                         {Real<core::Parameter>("Insurrection"), Operations::More, 1}};
+  world.Guard("the test", "selecting", [&] { panel->SetCurrentSelected(&Answer(1)); });
+  EXPECT_THAT(lines.Lines(), ::testing::Contains(::testing::HasSubstr("Категория Insurrection отсутсвует!")));
+  EXPECT_THAT(Rows(ConditionSection("ConditionCharacter/Rows")), ElementsAre("Curiosity above |1 (now 5)"));
+  player.TakeErrors();
+}
+
+TEST_F(AnswerTooltipsTest, AnAnswerWithoutConditionsOrPreviewKeepsItsTooltipsHidden) {
+  Page({[&](ParameterButtonChanger& a) {
+          a.UseConsequence = true;
+          a.NoConsequence = true;
+          a.Parameters = {{will, 1}};
+        },
+        [&](ParameterButtonChanger& a) { EveryKind(a); }});
+  ASSERT_TRUE(player.Click(Answer(1).GetObject()));
+  EXPECT_FALSE(View("ConditionTooltip").IsActiveInHierarchy()) << "nothing to check";
+  EXPECT_FALSE(View("BigConsequenceTooltip").IsActiveInHierarchy()) << "no consequence to preview";
+  EXPECT_EQ(Consequences().RowCount(), 1U) << "the rows are built all the same";
+  EXPECT_EQ(handler->openTooltips.size(), 2U) << "both stay listed until a tap elsewhere";
+  // The condition tooltip took the consequences' place, and comes back for the next answer.
+  EXPECT_EQ(Conditions().offset, (engine::Vec2{490, 0}));
+  const float aside = View("ConditionTooltip").GetComponent<engine::RectTransform>()->AnchoredPosition.X;
+  ASSERT_TRUE(player.Click(Answer(2).GetObject()));
+  EXPECT_FLOAT_EQ(View("ConditionTooltip").GetComponent<engine::RectTransform>()->AnchoredPosition.X, aside - 490);
+  EXPECT_FALSE(Consequences().ConsequenceObjective->IsActiveSelf()) << "the answer reaches no objective";
+
+  // In story mode what an answer will change stays a surprise.
+  game->StoryMode = true;
+  Answer(2).DeselectButton();
+  ASSERT_TRUE(player.Click(Answer(2).GetObject()));
+  EXPECT_FALSE(View("BigConsequenceTooltip").IsActiveInHierarchy());
+  EXPECT_TRUE(View("ConditionTooltip").IsActiveInHierarchy());
+  EXPECT_EQ(Conditions().offset, (engine::Vec2{490, 0}));
+}
+
+TEST_F(AnswerTooltipsTest, ATapElsewhereLetsTheAnswerGo) {
+  Page({[&](auto& a) { EveryKind(a, 1); }, [](auto&) {}});
+  ASSERT_TRUE(player.Click(Answer(1).GetObject()));
+  ASSERT_TRUE(player.ClickAt(OnScreen(View("ConditionTooltip")).Centre()));
+  EXPECT_EQ(panel->CurrentSelected(), &Answer(1)) << "reading the tooltip keeps the answer";
+  const engine::Vec2 window = engine::UiSystem::Of(world).WindowSize();
+  ASSERT_TRUE(player.ClickAt({window.X / 2, 5}));
+  EXPECT_EQ(panel->CurrentSelected(), nullptr);
+  EXPECT_FALSE(View("ConditionTooltip").IsActiveInHierarchy());
+  EXPECT_FALSE(View("BigConsequenceTooltip").IsActiveInHierarchy());
+  EXPECT_TRUE(handler->openTooltips.empty());
+  EXPECT_EQ(Conditions().RowCount(), 0U);
+}
+
+TEST_F(AnswerTooltipsTest, TheHeirAndTheObjectivesToBeReached) {
+  Page({[&](ParameterButtonChanger& a) {
+    a.UseConsequence = true;
+    a.Parameters = {{Real<core::Parameter>("Heir"), 0}};
+  }});
+  hero->SetHeroName("Ivo");
+  // The answer's consequence screen names the objective it will reach.
+  engine::Object& screen = world.CreateObject("Consequence", &Answer(1).GetObject());
+  screen.SetActive(false);
+  auto* generator = screen.AddComponent<narrative::SceneConsequenceGenerator>();
+  Answer(1).Consequence = &screen;
+  Answer(1).SetObjectives(true, friendship, {});
+  generator->SetObjective(friendship, {});
+  ASSERT_TRUE(player.Click(Answer(1).GetObject()));
+  EXPECT_THAT(Rows(Section("Consequence/ConsequenceFamily/Rows")), ElementsAre("Heir|Ivo Ambrel"));
+  EXPECT_TRUE(
+      Section("Consequence/ConsequenceFamily/Rows")->Child(1).GetComponent<ConsequenceComponent>()->Value->UpperCase);
+  EXPECT_THAT(Rows(Section("Consequence/ConsequenceObjective/Rows")), ElementsAre("A Friend for Life|"));
+  EXPECT_TRUE(Consequences().ConsequenceObjective->IsActiveSelf());
 }
 
 // At every shape of window the two tooltips lie wholly in the window and away from the selected answer and its

@@ -67,7 +67,9 @@ class TooltipTest : public narrative::testing::AnswerPageTest {
   }
 
   engine::Object& View(std::string_view name) const { return *core::RegisterGO::Find(world, name); }
-  ConditionTooltipComponent& Conditions() const { return *View("ConditionTooltip").GetComponent<ConditionTooltipComponent>(); }
+  ConditionTooltipComponent& Conditions() const {
+    return *View("ConditionTooltip").GetComponent<ConditionTooltipComponent>();
+  }
   BigConsequenceTooltipComponent& Consequences() const {
     return *View("BigConsequenceTooltip").GetComponent<BigConsequenceTooltipComponent>();
   }
