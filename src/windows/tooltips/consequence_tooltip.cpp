@@ -156,10 +156,7 @@ void ConsequenceTooltip::SetRow(const std::string& text) {
 
 void ConsequenceTooltip::ClearTooltip() {
   _curY = static_cast<float>(Offset);
-  for (const engine::Handle<engine::RectTransform>& row : _elements) {
-    if (engine::RectTransform* rect = row.TryGet()) GetWorld().Destroy(rect->GetObject());
-  }
-  _elements.clear();
+  ClearRows(_elements);
   if (engine::RectTransform* box = Container.TryGet()) {
     box->SetSize({box->Size().X, _curY});
     box->AnchoredPosition = {0, 0};

@@ -170,8 +170,12 @@ void ObjectiveTooltipComponent::GenerateObjectiveCondition(const core::Objective
 }
 
 void ObjectiveTooltipComponent::ClearConditionsList() {
+  // Each row leaves its container at once, so that a fill in the same frame finds only its own.
   for (const engine::Handle<engine::Object>& row : _conditions) {
-    if (engine::Object* object = row.TryGet()) GetWorld().Destroy(*object);
+    if (engine::Object* object = row.TryGet()) {
+      object->SetParent(nullptr);
+      GetWorld().Destroy(*object);
+    }
   }
   _conditions.clear();
   Checks.clear();
