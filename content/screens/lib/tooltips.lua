@@ -343,19 +343,26 @@ local function objectiveTooltip(name)
         ConditionContainer = "ConditionBlock/Conditions",
         OrConditionContainer = "ConditionBlock/Alternatives",
         ObjectiveIcon = "Heading/Icon",
-        ObjectivePicture = "Picture/Image",
+        ObjectivePicture = "Picture/Frame/Image",
         Description = "Description",
       },
     },
     children = {
       Object { name = "Templates", active = false, components = { box { size = { 520, 36 } }, LayoutElement { IgnoreLayout = true } },
                children = { objectiveRow("ConditionRow"), objectiveRow("StatusRow") } },
+      -- The picture keeps the story's 4:3, in a frame in the leaf's middle.
       Object {
         name = "Picture",
-        components = { box { size = { objectiveWidth - 80, 240 } }, LayoutElement { MinHeight = 240, PreferredHeight = 240 } },
+        components = { box { size = { objectiveWidth - 64, 300 } }, LayoutElement { MinHeight = 300, PreferredHeight = 300 } },
         children = {
-          picture { name = "Image", picture = "weir_dawn", rect = theme.Fill(10) },
-          Object { name = "Frame", components = { theme.Fill(0), Image { Source = "frame", Tint = c.ink, Type = "Sliced", Border = { 28, 28, 28, 28 }, FillCenter = false, RaycastTarget = false } } },
+          Object {
+            name = "Frame",
+            components = { box { size = { 400, 300 } } },
+            children = {
+              picture { name = "Image", picture = "weir_dawn", rect = theme.Fill(10) },
+              Object { name = "Rule", components = { theme.Fill(0), Image { Source = "frame", Tint = c.ink, Type = "Sliced", Border = { 28, 28, 28, 28 }, FillCenter = false, RaycastTarget = false } } },
+            },
+          },
         },
       },
       Object {

@@ -247,5 +247,53 @@ TEST_F(TooltipHandlerTest, ACharacterShowsTheirRelationAndStatus) {
   EXPECT_FALSE(tooltip._characterDescription->Text.empty());
 }
 
+// Every tooltip the handler opens lies wholly in the window at every shape, in English, Russian and Japanese.
+TEST_F(TooltipHandlerTest, EveryTooltipStaysInTheWindowInEveryLanguage) {
+  core::Objective friendship = *Real<core::Objective>("Objective.Friend").Get();
+  core::GameEvent flood;
+  flood.SetAssetName("Event.SpringFlood");
+  flood.Image = Real<engine::Picture>("weir_dawn");
+  engine::Object& card = Source("Card", {1700, 500});
+  card.AddComponent<CharacterIdentification>()->Character = Real<core::Character>("Tommas");
+  engine::Object& row = Source("Row", {200, 500});
+  row.AddComponent<narrative::ParameterGetSet>()->Parameter = Real<core::Parameter>("Will");
+  engine::Object& help = Source("HelpButton", {1750, 200});
+  auto* titled = help.AddComponent<ui::TooltipWithTitleBehavior>();
+  titled->TitleKey = "Will";
+  titled->TitleMainText = "Will.Description";
+  engine::Object& goal = Source("Goal", {1700, 800});
+  goal.AddComponent<StandsFor>()->Item = &friendship;
+  engine::Object& moment = Source("Moment", {200, 800});
+  moment.AddComponent<StandsFor>()->Item = &flood;
+  struct Open {
+    TooltipNotifications Enter;
+    engine::Object* Sender;
+    const char* View;
+  };
+  const std::vector<Open> opens{{TooltipNotifications::AchievementEnter, &goal, "ObjectiveTooltip"},
+                                {TooltipNotifications::EventEnter, &moment, "EventTooltip"},
+                                {TooltipNotifications::RelationTooltipEnter, &card, "RelationTooltip"},
+                                {TooltipNotifications::ParameterValueEnter, &row, "ParameterValueTooltip"},
+                                {TooltipNotifications::TooltipWithTitleEnter, &help, "TooltipWithTitle"}};
+  for (const core::Languages language : {core::Languages::Eng, core::Languages::Rus, core::Languages::Jap}) {
+    game->SetGameLanguage(language);
+    for (const engine::Vec2 shape : {engine::Vec2{1440, 1080}, engine::Vec2{1920, 1080}, engine::Vec2{2520, 1080}}) {
+      player.Host().SetWindowMode(engine::WindowMode::Windowed, static_cast<int>(shape.X), static_cast<int>(shape.Y));
+      Frames(2);
+      for (const Open& open : opens) {
+        SCOPED_TRACE(std::string(open.View) + " " + engine::EnumName(language) + " " + std::to_string(shape.X));
+        Send(open.Enter, *open.Sender);
+        player.Wait(0.2);
+        const engine::Rect shown = OnScreen(View(open.View));
+        EXPECT_TRUE(Shown(open.View));
+        EXPECT_TRUE(shown.Min.X >= 0 && shown.Min.Y >= 0 && shown.Max.X <= shape.X && shown.Max.Y <= shape.Y)
+            << shown.Min.X << "," << shown.Min.Y << " " << shown.Max.X << "," << shown.Max.Y;
+        if (shape.X == 1920) Keep(std::string(open.View) + "_" + engine::EnumName(language));
+        Send(static_cast<TooltipNotifications>(static_cast<int>(open.Enter) + 1), *open.Sender);
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace windows::testing
