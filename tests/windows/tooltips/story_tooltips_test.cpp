@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/booted_game.h"
+#include "engine/ui/ui_system.h"
+#include "narrative/answers/parameter_button_changer.h"
+#include "save/save_load_manager.h"
+
+namespace windows {
+namespace {
+
+// The first scene of the story in the game itself, read to its answers.
+class StoryTooltipsTest : public app::testing::BootedGame {
+ protected:
+  void SetUp() override {
+    BootedGame::SetUp();
+    save::SaveLoadManager::Instance()->CreateSaveLoadSlot(false, false);
+    Manager().LoadScene("Ch1_EelsAtTheWeir");
+    ASSERT_TRUE(player.WaitUntil([this] { return Find("ClickPanel") != nullptr; }, 100'000, "the scene"));
+    // Read the text, a page at a time, until the answers take the picture's place.
+    for (int page = 0; page < 60 && !Find("Answer1")->IsActiveInHierarchy(); ++page) {
+      player.Wait(1);
+      engine::Object* next = Find("NextPage");
+      if (next != nullptr && player.Pressable(*next)) {
+        ASSERT_TRUE(player.Click(*next));
+      } else if (player.Pressable(*Find("ClickPanel"))) {
+        ASSERT_TRUE(player.Click(*Find("ClickPanel")));
+      }
+    }
+    ASSERT_TRUE(Find("Answer1")->IsActiveInHierarchy());
+    player.Wait(2);
+  }
+
+  engine::Object* Find(std::string_view name) { return game.World().FindObject(name, true); }
+  engine::Rect OnScreen(const engine::Object& object) { return engine::UiSystem::Of(game.World()).WindowRect(object); }
+  void Keep(const std::string& name) const {
+    if (const char* shots = std::getenv("VOSTEL_SCREENSHOTS")) {
+      ASSERT_TRUE(player.SaveScreenshot(std::filesystem::path(shots) / (name + ".png")));
+    }
+  }
+};
+
+TEST_F(StoryTooltipsTest, AnAnswerShowsWhatItWillChangeAndTheStoryGoesOn) {
+  ASSERT_TRUE(player.Click(*Find("Answer1")));
+  player.Wait(0.5);
+  Keep("story_answer_tooltip");
+  engine::Object& tooltip = *Find("BigConsequenceTooltip");
+  ASSERT_TRUE(tooltip.IsActiveInHierarchy());
+  EXPECT_TRUE(player.Sees("What will change"));
+  const engine::Rect shown = OnScreen(tooltip);
+  for (const char* free : {"Answer1", "Answer2", "Answer3", "ChoiseDescription"}) {
+    const engine::Rect control = OnScreen(*Find(free));
+    EXPECT_TRUE(shown.Max.X <= control.Min.X || control.Max.X <= shown.Min.X || shown.Max.Y <= control.Min.Y ||
+                control.Max.Y <= shown.Min.Y)
+        << free;
+  }
+  engine::Object& confirm = *Find("Answer1")->Find("Confirm");
+  ASSERT_TRUE(player.Pressable(confirm));
+  ASSERT_TRUE(player.Click(confirm));
+  player.Wait(1);
+  EXPECT_FALSE(tooltip.IsActiveInHierarchy()) << "choosing the answer closes its tooltips";
+  EXPECT_TRUE(player.NoErrors());
+}
+
+}  // namespace
+}  // namespace windows
