@@ -20,17 +20,25 @@ class StoryTooltipsTest : public app::testing::BootedGame {
     Manager().LoadScene("Ch1_EelsAtTheWeir");
     ASSERT_TRUE(player.WaitUntil([this] { return Find("ClickPanel") != nullptr; }, 100'000, "the scene"));
     // Read the text, a page at a time, until the answers take the picture's place.
-    for (int page = 0; page < 60 && !Find("Answer1")->IsActiveInHierarchy(); ++page) {
-      player.Wait(1);
-      engine::Object* next = Find("NextPage");
-      if (next != nullptr && player.Pressable(*next)) {
-        ASSERT_TRUE(player.Click(*next));
-      } else if (player.Pressable(*Find("ClickPanel"))) {
-        ASSERT_TRUE(player.Click(*Find("ClickPanel")));
-      }
-    }
-    ASSERT_TRUE(Find("Answer1")->IsActiveInHierarchy());
+    ASSERT_TRUE(ReadUntil([this] { return Find("Answer1")->IsActiveInHierarchy(); }));
     player.Wait(2);
+  }
+
+  // Turns the pages that can be turned, as a reader does, until the condition holds.
+  ::testing::AssertionResult ReadUntil(const std::function<bool()>& condition) {
+    for (int page = 0; page < 60 && !condition(); ++page) {
+      player.Wait(1);
+      std::vector<engine::Object*> arrows;
+      game.World().VisitObjects(
+          [&](engine::Object& object) {
+            if (object.Name() == "NextPage" && player.Pressable(object)) arrows.push_back(&object);
+          },
+          false);
+      // A spread may have an arrow on each page; each is tried in turn.
+      if (!arrows.empty()) (void)player.Click(*arrows[static_cast<std::size_t>(page) % arrows.size()]);
+    }
+    if (condition()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the pages ran out first";
   }
 
   engine::Object* Find(std::string_view name) { return game.World().FindObject(name, true); }
@@ -56,11 +64,21 @@ TEST_F(StoryTooltipsTest, AnAnswerShowsWhatItWillChangeAndTheStoryGoesOn) {
                 control.Max.Y <= shown.Min.Y)
         << free;
   }
+  // The same in the languages whose words run longest and whose letters are widest.
+  for (const core::Languages language : {core::Languages::Rus, core::Languages::Jap, core::Languages::Eng}) {
+    Manager().SetGameLanguage(language);
+    ASSERT_TRUE(player.Click(*Find("Answer2")));
+    ASSERT_TRUE(player.Click(*Find("Answer1")));
+    player.Wait(0.5);
+    EXPECT_TRUE(tooltip.IsActiveInHierarchy());
+    Keep("story_answer_tooltip_" + engine::EnumName(language));
+  }
   engine::Object& confirm = *Find("Answer1")->Find("Confirm");
   ASSERT_TRUE(player.Pressable(confirm));
   ASSERT_TRUE(player.Click(confirm));
   player.Wait(1);
   EXPECT_FALSE(tooltip.IsActiveInHierarchy()) << "choosing the answer closes its tooltips";
+
   EXPECT_TRUE(player.NoErrors());
 }
 
