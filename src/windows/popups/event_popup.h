@@ -20,7 +20,7 @@ namespace windows {
 // its closing lets the consequence screen announce the next; as a step of the state machine it ends the step.
 class EventPopupController : public engine::Component, public core::IEventPopup {
  public:
-  ClipAsset _popupSfx;
+  SoundClipAsset _popupSfx;
   engine::Handle<engine::Label> Title;
   engine::Handle<engine::Label> SubTitle;
   engine::Handle<engine::Label> Year;

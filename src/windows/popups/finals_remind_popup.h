@@ -22,8 +22,8 @@ namespace windows {
 // machine, which it ends when closed.
 class GameFinalsRemindPopupController : public engine::Component {
  public:
-  ClipAsset _hidePopupSfx;
-  ClipAsset _showPopupSfx;
+  SoundClipAsset _hidePopupSfx;
+  SoundClipAsset _showPopupSfx;
   engine::Handle<engine::RectTransform> _objectiveConainer;
   engine::Handle<engine::Label> _title;
   engine::Handle<engine::Label> _description;

@@ -17,7 +17,7 @@ namespace windows {
 // Next, plays its hide animation and then ends the state machine's step.
 class InformationPopupComponent : public engine::Component, public core::IInformationPopup {
  public:
-  ClipAsset _showPopupSfx;
+  SoundClipAsset _showPopupSfx;
   engine::Handle<engine::Label> Title;
   engine::Handle<engine::Label> SubTitle;
   engine::Handle<engine::Image> Picture;

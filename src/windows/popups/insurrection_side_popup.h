@@ -23,7 +23,7 @@ namespace windows {
 // and, with its tooltip flag, as the tooltip over the two sides before one is taken.
 class InsurrectionSidePopupController : public engine::Component, public core::IInsurrectionSidePopup {
  public:
-  ClipAsset _hidePopupSfx;
+  SoundClipAsset _hidePopupSfx;
   std::vector<core::ConditionsByParameter> _peaceByParameter;
   std::vector<core::ConditionByObjective> _peaceByObjective;
   std::vector<core::ConditionsByParameter> _peaceRebelByParameter;

@@ -25,7 +25,7 @@ namespace windows {
 // changes may instead open the panel that derives the youth skills, while none of them has a value yet.
 class InterludePopupController : public narrative::PageChecker, public core::IInterludePopup {
  public:
-  ClipAsset _hidePopupSfx;
+  SoundClipAsset _hidePopupSfx;
   engine::Handle<engine::Object> MainInterludePanel;
   engine::Handle<engine::Object> ParamsGenerator;
   engine::Handle<engine::Object> NameRow;
@@ -59,6 +59,7 @@ class InterludePopupController : public narrative::PageChecker, public core::IIn
   void OnEnable() override;
   void Start() override;
   void Update() override;
+  void OnDestroy() override;
 
  private:
   std::string BlockText(std::size_t block) const;
@@ -80,6 +81,7 @@ class InterludePopupController : public narrative::PageChecker, public core::IIn
   engine::Connection _panelClosed;
   bool _changesApplied = false;
   bool _hiding = false;
+  bool _closed = false;
 };
 
 // NOLINTEND(readability-identifier-naming)

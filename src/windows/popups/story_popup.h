@@ -9,12 +9,14 @@
 #include "engine/world/handle.h"
 #include "engine/world/object.h"
 #include "narrative/consequences/universal_parameters_generator.h"
+#include "windows/menus/menu_shell.h"
 
 // What the story's popups share: their next buttons, their hide animation, and the consequence panel that shows the
 // changes of an interlude or a case.
 namespace windows {
 
-using ClipAsset = engine::Asset<engine::SoundClip>;
+// Plays a clip on the sound manager's popup source, when both are there; with no clip, the manager's own.
+void PlayPopupSound(const SoundClipAsset& clip = {});
 
 // Makes the button on the object, or among its children, take presses or not; nothing when there is none.
 void SetButtonInteractable(const engine::Handle<engine::Object>& holder, bool interactable);
