@@ -53,6 +53,10 @@ void ParametersConvertationPanelComponent::Describe(engine::TypeBuilder<Paramete
       .Field("TeenParameters", &T::TeenParameters)
       .Field("YouthParameters", &T::YouthParameters)
       .Field("_updateGroup", &T::_updateGroup)
+      .Field("_arrowSfx", &T::_arrowSfx)
+      .Field("_thirdParameterSfx", &T::_thirdParameterSfx)
+      .Method("PlayArrowSfx", &T::PlayArrowSfx)
+      .Method("PlayParameterSfx", &T::PlayParameterSfx)
       .Method("PreviousButton_Click", &T::PreviousButton_Click)
       .Method("NextButton_Click", &T::NextButton_Click);
 }

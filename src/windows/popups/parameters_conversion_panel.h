@@ -12,6 +12,7 @@
 #include "engine/world/component.h"
 #include "engine/world/references.h"
 #include "engine/world/routine.h"
+#include "windows/menus/menu_shell.h"
 
 namespace windows {
 
@@ -35,12 +36,17 @@ class ParametersConvertationPanelComponent : public engine::Component {
   std::vector<engine::Handle<engine::Object>> ChildhoodParameters;
   std::vector<engine::Handle<engine::Object>> TeenParameters;
   std::vector<engine::Handle<engine::Object>> YouthParameters;
+  // The sounds that its scene data plays: an arrow's, and the third parameter's as it fills.
+  SoundClipAsset _arrowSfx;
+  SoundClipAsset _thirdParameterSfx;
 
   static void Describe(engine::TypeBuilder<ParametersConvertationPanelComponent>& type);
 
   void PreviousButton_Click();
   void NextButton_Click();
   std::string CheckSegment(const core::Parameter& parameter, int value) const;
+  void PlayArrowSfx() const { PlaySingle(_arrowSfx); }
+  void PlayParameterSfx() const { PlaySceneSfx(_thirdParameterSfx); }
   int CurrentPage() const { return _currentPage; }
 
  protected:
