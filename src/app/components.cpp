@@ -97,6 +97,14 @@
 #include "windows/popups/trigger_scene_popup.h"
 #include "windows/restart/load_chapter_item_behavior.h"
 #include "windows/restart/load_previous_chapter_confirm_popup.h"
+#include "windows/tooltips/character_tooltips.h"
+#include "windows/tooltips/condition_tooltip.h"
+#include "windows/tooltips/consequence_tooltip.h"
+#include "windows/tooltips/holders.h"
+#include "windows/tooltips/objective_tooltip.h"
+#include "windows/tooltips/pointer_sfx.h"
+#include "windows/tooltips/tooltip_event_handler.h"
+#include "windows/tooltips/tooltip_sections.h"
 
 namespace app {
 
@@ -363,6 +371,30 @@ void RegisterComponents() {
   ComponentTypes::Register<windows::CreditsBlockComponent>();
   ComponentTypes::Register<windows::MainSceneLoader>();
   ComponentTypes::Register<windows::GameOverWindow>();
+
+  // ---- Tooltips: the one handler, the views and their rows, character cards and pointer sounds
+  ComponentTypes::Register<windows::TooltipEventHandler>();
+  ComponentTypes::Register<windows::ConsequenceComponent>();
+  ComponentTypes::Register<windows::ConditionTooltipComponent>();
+  ComponentTypes::Register<windows::ShowCondition>();
+  ComponentTypes::Register<windows::BigConsequenceTooltipComponent>();
+  ComponentTypes::Register<windows::ConsequenceTooltipDescriptionComponent>();
+  ComponentTypes::Register<windows::ConsequenceTooltipRow>();
+  ComponentTypes::Register<windows::ConsequenceTooltip>();
+  ComponentTypes::Register<windows::AutoAdjustSize>();
+  ComponentTypes::Register<windows::ObjectiveConditionComponent>();
+  ComponentTypes::Register<windows::ObjectiveTooltipComponent>();
+  ComponentTypes::Register<windows::RelationTooltipComponent>();
+  ComponentTypes::Register<windows::ScaleComponent>();
+  ComponentTypes::Register<windows::ParameterValueTooltipComponent>();
+  ComponentTypes::Register<windows::RelationCharacterComponent>();
+  ComponentTypes::Register<windows::CharacterIdentification>();
+  ComponentTypes::Register<windows::StatusRelationGetSet>();
+  ComponentTypes::Register<windows::PointerSfxPlayer>();
+  ComponentTypes::Register<windows::PointerSfxPlayer_Any>();
+  ComponentTypes::Register<windows::PointerSfxPlayer_Toggle>();
+  ComponentTypes::Register<windows::SliderSfxPlayer>();
+  ComponentTypes::Register<windows::ParametersConvertationPanelComponent>();
 }
 
 void ExposeFlowOperations(engine::World& world) {
