@@ -394,7 +394,6 @@ void RegisterComponents() {
   ComponentTypes::Register<windows::PointerSfxPlayer_Any>();
   ComponentTypes::Register<windows::PointerSfxPlayer_Toggle>();
   ComponentTypes::Register<windows::SliderSfxPlayer>();
-  ComponentTypes::Register<windows::ParametersConvertationPanelComponent>();
 }
 
 void ExposeFlowOperations(engine::World& world) {
