@@ -92,7 +92,9 @@
 #include "windows/popups/finals_remind_popup.h"
 #include "windows/popups/holders.h"
 #include "windows/popups/information_popup.h"
+#include "windows/popups/insurrection_side_popup.h"
 #include "windows/popups/interlude_popup.h"
+#include "windows/popups/objective_popup.h"
 #include "windows/popups/parameters_conversion_panel.h"
 #include "windows/popups/trigger_scene_popup.h"
 #include "windows/restart/load_chapter_item_behavior.h"
@@ -192,6 +194,7 @@ void RegisterComponents() {
   // The story's popups: information, trigger scene, interlude and its conversion, game events, the finals, the
   // insurrection's side and the case of the year.
   ComponentTypes::Register<windows::InformationPopupComponent>();
+  ComponentTypes::Register<windows::ObjectivePopupComponent>();
   ComponentTypes::Register<windows::TriggerScenePopupController>();
   ComponentTypes::Register<windows::InterludePopupController>();
   ComponentTypes::Register<windows::ParametersConvertationPanelComponent>();
@@ -199,6 +202,7 @@ void RegisterComponents() {
   ComponentTypes::Register<windows::GameFinalsRemindPopupController>();
   ComponentTypes::Register<windows::GameOverGameRestartController>();
   ComponentTypes::Register<windows::PopupActionChecker>();
+  ComponentTypes::Register<windows::InsurrectionSidePopupController>();
   ComponentTypes::Register<windows::CaseForYearWindow>();
   ComponentTypes::Register<windows::CaseForYearEnabler>();
   ComponentTypes::Register<windows::CaseOfYearPopupController>();

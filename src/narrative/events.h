@@ -96,6 +96,8 @@ inline constexpr engine::Message<RelationComponent*> kShowRelationSliderAnimatio
 
 // ---- The story's popups
 
+// The objective popup of the true death has closed; the story goes on into its finals.
+inline constexpr engine::Message<> kCloseTrueDeathPopupEvent{"CloseTrueDeathPopupEvent"};
 // The case of the year's popup has closed; its book closes with it.
 inline constexpr engine::Message<> kCaseOfYearPopupClosed{"CaseOfYearPopupClosed"};
 // A case's entry in the book, as its own object; its name begins with a space, as it always has, and nothing hears it.

@@ -13,6 +13,7 @@
 #include "engine/world/component.h"
 #include "engine/world/references.h"
 #include "windows/popups/story_popup.h"
+#include "windows/tooltips/tooltip_sections.h"
 
 namespace windows {
 
@@ -92,7 +93,7 @@ class InsurrectionSidePopupController : public engine::Component, public core::I
 // NOLINTEND(readability-identifier-naming)
 
 // A range's value: "+2...+5" when it starts above 0, else "0...3"; both signs follow the first number.
-std::string RangeText(int from, int to);
+std::string SideRangeText(int from, int to);
 // Whether a side's parameter condition is met: a single bound by its operation; a range from the first number to
 // the second, or for the empire, once it is the hero's side, from the second down to the first.
 bool SideConditionMet(const core::ConditionsByParameter& condition, int value, bool empireTaken);
