@@ -168,7 +168,7 @@ function changes_panel.Panel(args)
     Object { name = "Templates", components = { RectTransform { SizeDelta = { 0, 0 } } }, children = { parameterRow(), relationRow(), statusRow() } },
     characterPage(size),
     Object { name = "ParamsPanel", components = { theme.Fill() }, children = categoryPanels(size) },
-    story_popup.Button { name = "Next", key = "Popup.Next", target = "/" .. args.popup .. "/" .. args.path, method = "UniversalParametersGenerator.NPS_PanelNextButton_Click",
+    story_popup.Button { name = "Next", key = "Popup.Next", target = "/" .. args.popup .. "/" .. args.path, method = "UniversalParametersGenerator.NPS_PanelNextButton_Click", args = { "Next" },
                          anchor = { 0.5, 0 }, at = { 0, -80 } },
   }
   return Object {

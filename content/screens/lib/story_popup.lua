@@ -106,7 +106,7 @@ end
 
 -- A captioned button: rust with paper letters when it acts, paper with ink when it steps back. `name`, `key` (the
 -- caption's term), `at`, `size`, `anchor`, `method` (a "Type.Method" on `target`, the popup's top object by its
--- path), `interactable`, `active`.
+-- path) with its `args`, `interactable`, `active`.
 function story_popup.Button(args)
   local acts = args.acts ~= false
   return Object {
@@ -120,7 +120,7 @@ function story_popup.Button(args)
         TargetGraphic = ".",
         Colors = { Normal = "#ffffff", Highlighted = "#ffffffd9", Pressed = c.gold, Selected = c.goldSoft, Disabled = "#ffffff80",
                    FadeDuration = 0.1 },
-        OnClick = args.method and { { target = args.target, method = args.method } } or nil,
+        OnClick = args.method and { { target = args.target, method = args.method, args = args.args } } or nil,
       },
     },
     children = {

@@ -37,8 +37,14 @@ UniversalParametersGenerator::UniversalParametersGenerator()
 void UniversalParametersGenerator::Describe(engine::TypeBuilder<UniversalParametersGenerator>& type) {
   DescribeCourse(type);
   type.Field("_itsScene", &UniversalParametersGenerator::_itsScene)
-      .Method("NPS_PanelNextButton_Click", &UniversalParametersGenerator::NPS_PanelNextButton_Click)
+      .Method("NPS_PanelNextButton_Click", &UniversalParametersGenerator::NextButtonClicked)
       .Method("TurnOnFirstNpsPanel", &UniversalParametersGenerator::TurnOnFirstNpsPanel);
+}
+
+void UniversalParametersGenerator::NextButtonClicked(const std::string& button) {
+  engine::Object* pressed = GetObject().Find(button);
+  NPS_PanelNextButton_Click(
+      engine::Handle<engine::Button>(pressed != nullptr ? pressed->GetComponent<engine::Button>() : nullptr));
 }
 
 void UniversalParametersGenerator::SetObjectives(bool show, const engine::Asset<core::Objective>& objective,

@@ -94,6 +94,8 @@ class UniversalParametersGenerator : public ConsequenceCourse, public IUniversal
 
  private:
   void ShowCharacterOfPage(const NPS_PanelComponent& page);
+  // Content's calls carry plain values, so its Next button names itself by its path from the panel.
+  void NextButtonClicked(const std::string& button);
 };
 
 }  // namespace narrative
