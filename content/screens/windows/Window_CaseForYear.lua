@@ -22,6 +22,8 @@ local entry = Object {
   children = {
     (function()
       local row = theme.AnswerRow { name = "Case", width = 760, onClick = { { target = ".", method = "CaseForYearEnabler.Button_Click" } } }
+      -- The row takes the press itself, over the shade that keeps the story beneath from it.
+      table.insert(row.components, 2, Image { Tint = c.clear })
       row.components[#row.components + 1] = CaseForYearEnabler { ParentObj = "..", ButtonText = "Text" }
       return row
     end)(),
