@@ -63,8 +63,9 @@ local function parameterRow(name, parameter)
     children = {
       Object { name = "Icon", components = { at(0, 0, 48, 0, -4, 48), Image { Tint = c.ink, PreserveAspect = true, RaycastTarget = false } } },
       text("Name", at(0, 0, 420, 60, -4)),
-      text("TextValue", at(1, 1, 90, -56, -4), { align = "MiddleRight", fontSize = s.body }),
-      Object { name = "Arrow", components = { at(1, 1, 40, 0, -4, 40), Image { Tint = c.rust, PreserveAspect = true, RaycastTarget = false } } },
+      text("TextValue", at(1, 1, 90, parameter == nil and -56 or 0, -4), { align = "MiddleRight", fontSize = s.body }),
+      -- The change's arrow; a row that lists a parameter as it stands has none.
+      Object { name = "Arrow", active = parameter == nil, components = { at(1, 1, 40, 0, -4, 40), Image { Source = "arrow_right", Tint = c.rust, PreserveAspect = true, RaycastTarget = false } } },
       text("Descr", at(0, 0, 600, 60, -44, 30), { fontSize = s.small - 2, tint = c.inkSoft }),
       slider("SimpleSlider", 0, 10),
       slider("TwoSideSlider", -10, 10),

@@ -24,8 +24,8 @@ local textAnimator = Animator {
 
 local function page(name, titleKey, rows, last)
   local children = {
-    story_popup.Term { name = "Heading", key = titleKey, anchor = { 0.5, 1 }, at = { 0, -150 }, size = { 900, 50 }, fontSize = s.heading - 4, tint = c.rust, upper = true },
-    story_popup.Column { name = "Rows", anchor = { 0.5, 1 }, pivot = { 0.5, 1 }, at = { 0, -210 }, size = { 860, 440 }, spacing = 4, children = rows },
+    story_popup.Term { name = "Heading", key = titleKey, anchor = { 0.5, 1 }, at = { 0, -190 }, size = { 900, 50 }, fontSize = s.heading - 4, tint = c.rust, upper = true },
+    story_popup.Column { name = "Rows", anchor = { 0.5, 1 }, pivot = { 0.5, 1 }, at = { 0, -250 }, size = { 860, 420 }, spacing = 4, children = rows },
   }
   if last then
     children[#children + 1] = story_popup.Button { name = "Close", key = "Popup.Close", target = root, method = "InterludePopupController.CloseInterludePopup",
@@ -129,7 +129,7 @@ return story_popup.Popup {
       },
       children = {
         story_popup.Title {},
-        story_popup.Text { name = "Description", anchor = { 0.5, 1 }, at = { 0, -112 }, size = { 1100, 40 }, fontSize = s.small, tint = c.inkSoft },
+        story_popup.Text { name = "Description", anchor = { 0.5, 1 }, at = { 0, -140 }, size = { 1100, 40 }, fontSize = s.small, tint = c.inkSoft },
         page("Childhood", "Conversion.Childhood", rows(childhood)),
         page("Teen", "Conversion.Teen", rows(teen)),
         page("Youth", "Conversion.Youth", rows(youth), true),

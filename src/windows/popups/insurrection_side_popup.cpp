@@ -197,6 +197,8 @@ void InsurrectionSidePopupController::ParameterRow(const core::ConditionsByParam
   if (engine::Image* icon = fields->Icon.TryGet()) {
     icon->SetPicture(parameter.Icon);
     icon->Tint = met ? _iconActiveColor : _iconInactiveColor;
+    // A parameter drawn without an icon leaves no blank square in the column.
+    icon->SetEnabled(static_cast<bool>(parameter.Icon));
   }
   if (rect != nullptr) _conditionElements.emplace_back(rect);
   ui::ApplyCurrentFont({fields->ParamName.TryGet(), fields->Value.TryGet()});

@@ -101,6 +101,12 @@ void InterludePopupController::Start() {
   if (_interlude != nullptr && _interlude->InterludeAudioClip && sound != nullptr) {
     sound->PlaySituationMusicClip(*_interlude->InterludeAudioClip.Get());
   }
+  StartRoutine(FormateFirstBlock());
+}
+
+engine::Routine InterludePopupController::FormateFirstBlock() {
+  // The text's pages are worked out from its box, which the popup's first layout gives it.
+  co_await engine::EndOfFrame();
   FormateText(Text.TryGet(), NameRow && NameRow->IsActiveSelf(), narrative::FormatStyle::KeepPageSize);
 }
 

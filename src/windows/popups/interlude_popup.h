@@ -68,6 +68,7 @@ class InterludePopupController : public narrative::PageChecker, public core::IIn
   bool PageButtonInteractable(const engine::Handle<engine::Image>& button) const;
   void ChangeLanguage();
   engine::Routine PressAnimation(engine::Handle<engine::Image> button);
+  engine::Routine FormateFirstBlock();
 
   int _pageIndex = 0;
   int _pageCount = 0;

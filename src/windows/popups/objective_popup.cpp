@@ -48,8 +48,15 @@ void ObjectivePopupComponent::SetAchievementInfo(const core::Objective& objectiv
                                                  const std::string& description) {
   _objective = objective;
   if (engine::Label* label = Title.TryGet()) label->Text = title;
-  if (engine::Image* image = ObjectiveIcon.TryGet()) image->SetPicture(icon);
-  if (engine::Image* image = ObjectivePicture.TryGet()) image->SetPicture(picture);
+  // An objective drawn without an icon or a picture shows no empty frame for it.
+  if (engine::Image* image = ObjectiveIcon.TryGet()) {
+    image->SetPicture(icon);
+    image->GetObject().SetActive(static_cast<bool>(icon));
+  }
+  if (engine::Image* image = ObjectivePicture.TryGet()) {
+    image->SetPicture(picture);
+    image->GetObject().SetActive(static_cast<bool>(picture));
+  }
   if (engine::Label* label = Description.TryGet()) label->Text = description;
 }
 

@@ -43,7 +43,7 @@ TEST_F(StoryPopupsTest, AnInformationPopupNamesTheHeroAndEndsItsStepOnceWhenRead
   EXPECT_TRUE(player.Sees("The long ice"));
   EXPECT_TRUE(player.Sees("Remember that, Anselm."));
   // A popup without a picture shows no empty frame.
-  EXPECT_FALSE(Shown("InformationPopup", "Content/Card/Content/Picture"));
+  EXPECT_FALSE(Shown("InformationPopup", "Content/Card/Content/Body/Picture"));
   // Next waits for the card to have come in.
   EXPECT_FALSE(In("InformationPopup", "Content/Card/Content/Next")->GetComponent<engine::Button>()->IsInteractable());
   ASSERT_TRUE(Press("InformationPopup", "Content/Card/Content/Next"));
