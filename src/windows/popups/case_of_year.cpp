@@ -219,7 +219,7 @@ void CaseOfYearPopupController::ShowBlock() {
   text->Text = core::Translate(GetWorld(), _textBlock[static_cast<std::size_t>(_pageIndex)].SpeechByKey);
 }
 
-void CaseOfYearPopupController::UpdateButtons() {
+void CaseOfYearPopupController::UpdateButtons() const {
   const narrative::TextManagerSettings* looks = narrative::TextManagerSettings::Initiate();
   const auto set = [looks](const engine::Handle<engine::Object>& holder, bool interactable) {
     SetButtonInteractable(holder, interactable);

@@ -105,7 +105,7 @@ class CaseOfYearPopupController : public engine::Component, public core::ICaseOf
   void CloseInterludePopup();
   void DisactivePopup();
   void CalculateParams();
-  void UpdateButtons();
+  void UpdateButtons() const;
   bool IsOpened() const { return _isOpened; }
   void SetIsOpened(bool opened) { _isOpened = opened; }
   int PageIndex() const { return _pageIndex; }

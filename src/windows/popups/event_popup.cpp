@@ -77,9 +77,9 @@ void EventPopupController::Fill() {
   ui::ShowTerm(world, Description, name + ".Description");
 }
 
-void EventPopupController::PlayShowPopupSfx() { windows::PlaySingle(_popupSfx); }
+void EventPopupController::PlayShowPopupSfx() const { windows::PlaySingle(_popupSfx); }
 
-void EventPopupController::SetButtonInteractable() { windows::SetButtonInteractable(NextButton, true); }
+void EventPopupController::SetButtonInteractable() const { windows::SetButtonInteractable(NextButton, true); }
 
 void EventPopupController::NextButton_Click() {
   windows::SetButtonInteractable(NextButton, false);

@@ -35,8 +35,8 @@ class EventPopupController : public engine::Component, public core::IEventPopup 
 
   void SetContent(core::GameEvent& gameEvent, bool choiceEvent) override;
   void NextButton_Click();
-  void PlayShowPopupSfx();
-  void SetButtonInteractable();
+  void PlayShowPopupSfx() const;
+  void SetButtonInteractable() const;
   void DisactivePopup();
 
  protected:

@@ -84,7 +84,7 @@ void GameFinalsRemindPopupController::ContinueButton_Click() {
   PlayHide(GetObject(), [this] { DisactivePopup(); });
 }
 
-void GameFinalsRemindPopupController::PlayHidePopupSfx() {
+void GameFinalsRemindPopupController::PlayHidePopupSfx() const {
   if (_hidePopupSfx) PlayPopupSound(_hidePopupSfx);
 }
 

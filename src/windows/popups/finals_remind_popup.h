@@ -36,7 +36,7 @@ class GameFinalsRemindPopupController : public engine::Component {
   static void Describe(engine::TypeBuilder<GameFinalsRemindPopupController>& type);
 
   void ContinueButton_Click();
-  void PlayHidePopupSfx();
+  void PlayHidePopupSfx() const;
   void DisactivePopup();
   // The objectives listed, in order.
   const std::vector<engine::Handle<engine::Object>>& Listed() const { return _listed; }

@@ -59,9 +59,9 @@ std::string InformationPopupComponent::InsertCharacterName(const std::string& ke
   return core::SubstituteHeroMarkers(world, core::Translate(world, key));
 }
 
-void InformationPopupComponent::PlayShowPopupSfx() { windows::PlaySingle(_showPopupSfx); }
+void InformationPopupComponent::PlayShowPopupSfx() const { windows::PlaySingle(_showPopupSfx); }
 
-void InformationPopupComponent::SetButtonInteractable() { windows::SetButtonInteractable(NextButton, true); }
+void InformationPopupComponent::SetButtonInteractable() const { windows::SetButtonInteractable(NextButton, true); }
 
 void InformationPopupComponent::NextButton_Click() {
   windows::SetButtonInteractable(NextButton, false);

@@ -28,8 +28,8 @@ class InformationPopupComponent : public engine::Component, public core::IInform
   static void Describe(engine::TypeBuilder<InformationPopupComponent>& type);
 
   void SetContentKeeper(const core::InformationPopupContentKeeper& content) override { ContentKeeper = content; }
-  void PlayShowPopupSfx();
-  void SetButtonInteractable();
+  void PlayShowPopupSfx() const;
+  void SetButtonInteractable() const;
   void NextButton_Click();
   void DisactivePopup();
   // The term's text with the hero's name in place of "<username>"; empty, with an error logged, when the term has

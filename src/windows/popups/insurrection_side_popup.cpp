@@ -110,11 +110,11 @@ void InsurrectionSidePopupController::SetTexts() {
 void InsurrectionSidePopupController::ConfigureToolltip(engine::Object& sender) {
   ApplyFont();
   SetTexts();
-  if (Unlocked(_empireObjective)) {
-    BuildSide(Side::Empire);
-  } else if (Unlocked(_rebelObjective) || sender.Name() == "Rebel") {
+  // The empire's side, once taken, is the only one shown; before, the side under the pointer.
+  const bool empireTaken = Unlocked(_empireObjective);
+  if (!empireTaken && (Unlocked(_rebelObjective) || sender.Name() == "Rebel")) {
     BuildSide(Side::Rebels);
-  } else if (sender.Name() == "Empire") {
+  } else if (empireTaken || sender.Name() == "Empire") {
     BuildSide(Side::Empire);
   }
 }
@@ -247,7 +247,7 @@ void InsurrectionSidePopupController::ClosePopupButton_Click() {
   PlayHide(GetObject(), [this] { DisactivePopup(); });
 }
 
-void InsurrectionSidePopupController::PlayHidePopupSfx() {
+void InsurrectionSidePopupController::PlayHidePopupSfx() const {
   if (_hidePopupSfx) PlayPopupSound(_hidePopupSfx);
 }
 

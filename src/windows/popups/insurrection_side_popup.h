@@ -59,7 +59,7 @@ class InsurrectionSidePopupController : public engine::Component, public core::I
 
   void ConfigureToolltip(engine::Object& sender) override;
   void ClosePopupButton_Click();
-  void PlayHidePopupSfx();
+  void PlayHidePopupSfx() const;
   void DisactivePopup();
   void GenerateStatus(const core::ConditionByStatus& condition, engine::RectTransform& container);
   void GenerateRelation(const core::ConditionByRelation& condition, engine::RectTransform& container);

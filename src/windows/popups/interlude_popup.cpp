@@ -284,7 +284,7 @@ void InterludePopupController::CloseInterludePopup() {
   PlayHide(GetObject(), [this] { DisactivePopup(); });
 }
 
-void InterludePopupController::PlayHidePopupSfx() {
+void InterludePopupController::PlayHidePopupSfx() const {
   if (_hidePopupSfx) PlayPopupSound(_hidePopupSfx);
 }
 

@@ -49,7 +49,7 @@ class InterludePopupController : public narrative::PageChecker, public core::IIn
   void TextPanelClick();
   void ClosePopupButton_Click();
   void CloseInterludePopup();
-  void PlayHidePopupSfx();
+  void PlayHidePopupSfx() const;
   void DisactivePopup();
   bool IsOpened() const { return _isOpened; }
   void SetIsOpened(bool opened) { _isOpened = opened; }

@@ -154,11 +154,11 @@ void ObjectivePopupComponent::ClearConditionsList() {
   _conditions.clear();
 }
 
-void ObjectivePopupComponent::PlayShowPopupSfx() {
+void ObjectivePopupComponent::PlayShowPopupSfx() const {
   if (_showPopupSfx) PlayPopupSound(_showPopupSfx);
 }
 
-void ObjectivePopupComponent::SetButtonInteractable() { windows::SetButtonInteractable(NextButton, true); }
+void ObjectivePopupComponent::SetButtonInteractable() const { windows::SetButtonInteractable(NextButton, true); }
 
 void ObjectivePopupComponent::NextButton_Click(engine::Object* /*button*/) {
   windows::SetButtonInteractable(NextButton, false);

@@ -41,8 +41,8 @@ class ObjectivePopupComponent : public engine::Component, public core::IObjectiv
   void SetAchievementInfo(const core::Objective& objective, const std::string& title,
                           const engine::Asset<engine::Picture>& icon, const engine::Asset<engine::Picture>& picture,
                           const std::string& description) override;
-  void PlayShowPopupSfx();
-  void SetButtonInteractable();
+  void PlayShowPopupSfx() const;
+  void SetButtonInteractable() const;
   void NextButton_Click(engine::Object* button);
   void DisactivePopup();
   void ClearConditionsList();

@@ -19,7 +19,7 @@ namespace windows {
 
 namespace {
 
-std::string Struck(std::string text, bool struck) { return struck ? "<s>" + text + "</s>" : text; }
+std::string Struck(const std::string& text, bool struck) { return struck ? "<s>" + text + "</s>" : text; }
 
 // The row's fields, whichever of the three row kinds it is.
 struct RowFields {
