@@ -117,6 +117,10 @@ void InsurrectionSidePopupController::ConfigureToolltip(engine::Object& sender) 
   } else if (empireTaken || sender.Name() == "Empire") {
     BuildSide(Side::Empire);
   }
+  // As a tooltip it stays wholly inside the dialog canvas, as the other tooltips do.
+  if (_itsTooltip) {
+    if (auto* rect = GetObject().GetComponent<engine::RectTransform>()) FitToCanvas(*rect);
+  }
 }
 
 void InsurrectionSidePopupController::BuildSide(Side side) {
