@@ -87,6 +87,16 @@
 #include "windows/menus/main_menu_controller.h"
 #include "windows/menus/name_request_window.h"
 #include "windows/menus/settings_window.h"
+#include "windows/popups/case_of_year.h"
+#include "windows/popups/event_popup.h"
+#include "windows/popups/finals_remind_popup.h"
+#include "windows/popups/holders.h"
+#include "windows/popups/information_popup.h"
+#include "windows/popups/insurrection_side_popup.h"
+#include "windows/popups/interlude_popup.h"
+#include "windows/popups/objective_popup.h"
+#include "windows/popups/parameters_conversion_panel.h"
+#include "windows/popups/trigger_scene_popup.h"
 #include "windows/restart/load_chapter_item_behavior.h"
 #include "windows/restart/load_previous_chapter_confirm_popup.h"
 #include "windows/tooltips/character_tooltips.h"
@@ -180,6 +190,22 @@ void RegisterComponents() {
   ComponentTypes::Register<windows::SceneTransitionDissolve>();
   ComponentTypes::Register<windows::LoadChapterItemBehavior>();
   ComponentTypes::Register<windows::LoadPreviousChapterConfirmPopup>();
+
+  // The story's popups: information, trigger scene, interlude and its conversion, game events, the finals, the
+  // insurrection's side and the case of the year.
+  ComponentTypes::Register<windows::InformationPopupComponent>();
+  ComponentTypes::Register<windows::ObjectivePopupComponent>();
+  ComponentTypes::Register<windows::TriggerScenePopupController>();
+  ComponentTypes::Register<windows::InterludePopupController>();
+  ComponentTypes::Register<windows::ParametersConvertationPanelComponent>();
+  ComponentTypes::Register<windows::EventPopupController>();
+  ComponentTypes::Register<windows::GameFinalsRemindPopupController>();
+  ComponentTypes::Register<windows::GameOverGameRestartController>();
+  ComponentTypes::Register<windows::PopupActionChecker>();
+  ComponentTypes::Register<windows::InsurrectionSidePopupController>();
+  ComponentTypes::Register<windows::CaseForYearWindow>();
+  ComponentTypes::Register<windows::CaseForYearEnabler>();
+  ComponentTypes::Register<windows::CaseOfYearPopupController>();
 
   // The hero's state and the story's rules.
   ComponentTypes::Register<core::ParametersManager>();
@@ -372,7 +398,6 @@ void RegisterComponents() {
   ComponentTypes::Register<windows::PointerSfxPlayer_Any>();
   ComponentTypes::Register<windows::PointerSfxPlayer_Toggle>();
   ComponentTypes::Register<windows::SliderSfxPlayer>();
-  ComponentTypes::Register<windows::ParametersConvertationPanelComponent>();
 }
 
 void ExposeFlowOperations(engine::World& world) {

@@ -116,21 +116,4 @@ void SliderSfxPlayer::OnPointerClick(const engine::PointerEvent& event) {
   HandOnClick(*this, event);
 }
 
-// ---- ParametersConvertationPanelComponent
-
-void ParametersConvertationPanelComponent::Describe(engine::TypeBuilder<ParametersConvertationPanelComponent>& type) {
-  type.Field("_arrowSfx", &ParametersConvertationPanelComponent::_arrowSfx)
-      .Field("_thirdParameterSfx", &ParametersConvertationPanelComponent::_thirdParameterSfx)
-      .Method("PlayArrowSfx", &ParametersConvertationPanelComponent::PlayArrowSfx)
-      .Method("PlayParameterSfx", &ParametersConvertationPanelComponent::PlayParameterSfx);
-}
-
-void ParametersConvertationPanelComponent::PlayArrowSfx() const { PlaySingle(_arrowSfx); }
-
-void ParametersConvertationPanelComponent::PlayParameterSfx() const {
-  if (core::SoundManager* sound = core::SoundManager::Instance(); sound != nullptr && _thirdParameterSfx) {
-    sound->PlaySceneSFX(*_thirdParameterSfx.Get());
-  }
-}
-
 }  // namespace windows

@@ -87,17 +87,7 @@ class SliderSfxPlayer : public engine::Component,
   void OnPointerClick(const engine::PointerEvent& event) override;
 };
 
-// The two sounds of the parameters-conversion panel, which its scene data plays.
-class ParametersConvertationPanelComponent : public engine::Component {
- public:
-  SfxClip _arrowSfx;
-  SfxClip _thirdParameterSfx;
-
-  static void Describe(engine::TypeBuilder<ParametersConvertationPanelComponent>& type);
-
-  void PlayArrowSfx() const;
-  void PlayParameterSfx() const;
-};
+// The parameters-conversion panel plays its own two sounds: windows/popups/parameters_conversion_panel.h.
 
 // NOLINTEND(readability-identifier-naming)
 
