@@ -9,6 +9,7 @@ local road = {
   { scene = "Ch1_DrownedClerksGirl" },
   { scene = "Ch1_ThinIce", years = 1 },
   { scene = "Ch1_GrandfathersSeal", years = 1 },
+  { scene = "Ch1_LampProcession" },
   { scene = "GameOverCredits" },
 }
 

@@ -75,6 +75,13 @@ local function speaker()
   }
 end
 
+-- The arrow back: the arrow on, mirrored, as the page buttons' press animation expects of it.
+local function previousArrow(onClick)
+  local arrow = theme.PageArrow { name = "PreviousPage", side = "right", at = { -300, -402 }, onClick = onClick }
+  arrow.components[1] = RectTransform { SizeDelta = { s.touch + 8, s.touch + 8 }, AnchoredPosition = { -300, -402 }, Scale = { -1, 1 } }
+  return arrow
+end
+
 -- A paged text with its speaker, page arrows and the panel that turns a page when the text is tapped. `name` of
 -- the text's object; `consequence` for an answer's consequence text; the key injector reaches it from the root.
 -- `ending` is the path of the picture that the end of the text hands over to.
@@ -117,7 +124,7 @@ local function pagedText(args)
     },
     speaker(),
     text,
-    theme.PageArrow { side = "left", at = { -300, -402 }, onClick = call(here .. "/Text", "TextController.PreviousPage") },
+    previousArrow(call(here .. "/Text", "TextController.PreviousPage")),
     theme.PageArrow { side = "right", at = { 300, -402 }, onClick = call(here .. "/Text", "TextController.NextPage") },
   }
 end
@@ -281,8 +288,8 @@ local function parameterRow()
         Descr = "Meaning",
         SimpleSlider = "SimpleSlider",
         TwoSideSlider = "TwoSideSlider",
-        PossitiveArrow = "arrow_right",
-        NegativeArrow = "arrow_left",
+        PossitiveArrow = "arrow_up",
+        NegativeArrow = "arrow_down",
       },
       ParameterGetSet {},
     },
@@ -429,21 +436,23 @@ local function courseFields(fields, at)
   return fields
 end
 
--- The pages of consequences, the templates they are made from and the button that turns them.
-local function consequencePanels(generator, nextClick)
-  return Object {
-    name = "Panels",
-    components = { theme.Fill(), generator },
-    children = {
-      parameterRow(),
-      heirRow(),
-      relationRow(),
-      statusRow(),
-      characterPage(),
-      Object { name = "ParamsPanel", active = false, components = { theme.Fill() }, children = categoryPanels() },
-      theme.PageArrow { name = "Next", side = "right", at = { 300, -402 }, onClick = nextClick },
-    },
-  }
+-- The pages of consequences, the templates they are made from (hidden: only their copies are shown) and the button
+-- that turns them; `controls` holds the button apart, to be shown when the pages begin.
+local function consequencePanels(generator, nextClick, controls)
+  local templates = { parameterRow(), heirRow(), relationRow(), statusRow(), characterPage() }
+  for _, template in ipairs(templates) do template.active = false end
+  local next = theme.PageArrow { name = "Next", side = "right", at = { 300, -402 }, onClick = nextClick }
+  if controls then
+    next = Object {
+      name = "Controls",
+      active = false,
+      components = { theme.Fill(), CanvasGroup { Alpha = 0 }, ButtonsPanelFadeAnimator { _alphaSpeed = 1.4, _canvasGroup = "." } },
+      children = { next },
+    }
+  end
+  templates[#templates + 1] = Object { name = "ParamsPanel", active = false, components = { theme.Fill() }, children = categoryPanels() }
+  templates[#templates + 1] = next
+  return Object { name = "Panels", components = { theme.Fill(), generator }, children = templates }
 end
 
 -- ---- The book
@@ -547,14 +556,15 @@ end
 function page.ConsequenceScene(scene)
   local parameters, relations, statuses = changeLists(scene)
   local left = titledText { path = "/" .. root .. "/Main/LeftPage", ending = "../../RightPage/Picture" }
+  -- The panel's course waits on a page that is always there, so that a scene loaded after its pages were read
+  -- still hands over; its button comes when the text has been read.
   local panels = consequencePanels(UniversalParametersGenerator(courseFields({ _itsScene = true }, "")),
-                                   call("/" .. root .. "/Main/RightPage/Panels", "UniversalParametersGenerator.NPS_PanelNextButton_Click", { "Next" }))
-  panels.active = false
-  add(panels, CanvasGroup { Alpha = 0 }, ButtonsPanelFadeAnimator { _alphaSpeed = 1.4, _canvasGroup = "." })
+                                   call("/" .. root .. "/Main/RightPage/Panels", "UniversalParametersGenerator.NPS_PanelNextButton_Click",
+                                        { "Controls/Next" }), true)
   return {
     sceneRoot({
       theme.Desk {},
-      spread("Main", left, { scenePicture { picture = scene.picture, panel = "../Panels" }, panels }, true),
+      spread("Main", left, { scenePicture { picture = scene.picture, panel = "../Panels/Controls" }, panels }, true),
       hud.PageEffect { name = "PageEffect" },
       cover(),
     }, {

@@ -7,9 +7,9 @@ return story.scene {
   answers = {
     { changes = { Death = 1 }, relations = { Tommas = 1 },
       pages = {
-        {},
-        {},
-        { speaker = "LidiaVarnel" },
+        { sfx = "ice_crack", hud = "Frost_Effect" },
+        { picture = "black_water" },
+        { hide_hud = true, speaker = "LidiaVarnel" },
       } },
     { needs = { Curiosity = story.at_least(2) }, relations = { Tommas = 1, StefanElVarnel = 1 },
       pages = { { speaker = "Tommas" }, { speaker = "StefanElVarnel" } } },
