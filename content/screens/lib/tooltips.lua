@@ -515,12 +515,13 @@ function tooltips.TooltipWithTitle()
   }
 end
 
--- One line of text beside what asked for it: the HUD's locked buttons.
+-- One line of text beside what asked for it: the HUD's locked buttons. It hangs from the point it is given.
 function tooltips.SimpleTooltip()
   return leaf {
     name = "Simple_tooltip",
     active = true,
     at = { 0, 0 },
+    pivot = { 0.5, 1 },
     width = 380,
     padding = { 32, 24, 32, 26 },
     view = { SimpleTooltip { BodyText = "Text", Text = "Text" } },

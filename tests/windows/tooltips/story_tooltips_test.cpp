@@ -82,5 +82,26 @@ TEST_F(StoryTooltipsTest, AnAnswerShowsWhatItWillChangeAndTheStoryGoesOn) {
   EXPECT_TRUE(player.NoErrors());
 }
 
+// A locked button of the HUD says when it opens while a finger rests on it, below the bar and inside the window.
+TEST_F(StoryTooltipsTest, ALockedHudButtonSaysWhenItOpens) {
+  engine::Object& map = *player.Find("Hud/Bar/Buttons/MapButton");
+  const engine::Vec2 at = OnScreen(map).Centre();
+  game.Host().Inject({.Kind = engine::InputKind::PointerMove, .Position = at});
+  game.Host().Inject({.Kind = engine::InputKind::PointerDown, .Position = at, .Pointer = 1, .Button = 1});
+  player.Wait(0.3);
+  Keep("story_hud_tooltip");
+  engine::Object& tooltip = *Find("Simple_tooltip");
+  ASSERT_TRUE(tooltip.IsActiveInHierarchy());
+  const engine::Rect shown = OnScreen(tooltip);
+  const engine::Vec2 window = engine::UiSystem::Of(game.World()).WindowSize();
+  EXPECT_GT(shown.Min.Y, OnScreen(*player.Find("Hud/Bar")).Max.Y - 1) << "below the bar";
+  EXPECT_TRUE(shown.Min.X >= 0 && shown.Max.X <= window.X && shown.Max.Y <= window.Y);
+  EXPECT_TRUE(player.Sees("Opens in Peace"));
+  game.Host().Inject({.Kind = engine::InputKind::PointerUp, .Position = at, .Pointer = 1, .Button = 1});
+  game.Host().Inject({.Kind = engine::InputKind::PointerMove, .Position = {at.X, 600}});
+  player.Wait(2.5);
+  EXPECT_FALSE(tooltip.IsActiveInHierarchy()) << "it stays a moment after the finger lifts, then goes";
+}
+
 }  // namespace
 }  // namespace windows

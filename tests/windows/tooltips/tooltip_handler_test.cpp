@@ -39,10 +39,7 @@ using ui::TooltipNotifications;
 class TooltipHandlerTest : public TooltipTest {
  protected:
   TooltipHandlerTest() {
-    Open({{"HUD.WillOpen3", "Opens in the third chapter"},
-          {"FamilyButton", "Family"},
-          {"Help.Title", "Help"},
-          {"Help.Text", "Tap a word to read more."}});
+    Open({{"Help.Title", "Help"}, {"Help.Text", "Tap a word to read more."}});
     player.TakeErrors();
     hero->SetParameterValue(*Real<core::Parameter>("Will").Get(), 5);
     Record(CharacterList::Tommas, CharacterStatus::Friendship, 2);
@@ -177,8 +174,8 @@ TEST_F(TooltipHandlerTest, ALockedHudButtonSaysWhenItOpens) {
   const auto text = [&] { return View("Simple_tooltip").GetComponent<ui::SimpleTooltip>()->Text->Text; };
   setChapter(3);
   Send(TooltipNotifications::SimpleNotificationEnter, family, {300, 500});
-  EXPECT_EQ(text(), "Opens in the third chapter");
-  setChapter(4);
+  EXPECT_EQ(text(), "Opens in Youth");
+  setChapter(6);
   Send(TooltipNotifications::SimpleNotificationEnter, family, {300, 500});
   EXPECT_EQ(text(), "Family") << "without a term for its chapter, the button's own name";
   behavior->SetDontShowTooltip(true);
