@@ -14,9 +14,9 @@ local c, s = theme.colors, theme.sizes
 
 local tooltips = {}
 
-local width = 480      -- the answer tooltips
+local width = 460      -- the answer tooltips
 local inner = width - 64
-local rowHeight = 44
+local rowHeight = 54
 local textSize = 24
 
 -- ---- Small pieces
@@ -184,9 +184,9 @@ local function conditionRow(name, status)
         name = "Name",
         rect = RectTransform { AnchorMin = { 0, 0 }, AnchorMax = { 1, 1 }, Pivot = { 0, 0.5 }, SizeDelta = { -(76 + valueWidth), 0 },
                                AnchoredPosition = { 76, 0 } },
-        wrap = false, fit = true,
+        fit = true,
         children = {
-          label { name = "Struck", active = false, rect = theme.Fill(0), wrap = false, fit = true, tint = c.ink },
+          label { name = "Struck", active = false, rect = theme.Fill(0), fit = true, tint = c.ink },
         },
       },
       label { name = "Value", anchor = { 1, 0.5 }, pivot = { 1, 0.5 }, at = { 0, 0 }, size = { valueWidth, rowHeight },
@@ -252,7 +252,7 @@ function tooltips.ConditionTooltip()
   for _, part in ipairs(alternatives()) do children[#children + 1] = part end
   return leaf {
     name = "ConditionTooltip",
-    at = { -720, -20 },
+    at = { -700, -20 },
     view = {
       ConditionTooltipComponent(sectionFields({
         OrConditionTitle = "Alternatives",
@@ -294,7 +294,7 @@ function tooltips.BigConsequenceTooltip()
   sectionFields(fields, "Consequence", "Consequence/")
   return leaf {
     name = "BigConsequenceTooltip",
-    at = { -230, -20 },
+    at = { -220, -20 },
     view = { BigConsequenceTooltipComponent(fields) },
     children = {
       label { name = "Title", fontSize = textSize, align = "MiddleCentre", height = 64, fit = true, minFontSize = 16 },

@@ -14,10 +14,12 @@ namespace {
 // The first scene of the story in the game itself, read to its answers.
 class StoryTooltipsTest : public app::testing::BootedGame {
  protected:
+  virtual std::string Scene() const { return "Ch1_EelsAtTheWeir"; }
+
   void SetUp() override {
     BootedGame::SetUp();
     save::SaveLoadManager::Instance()->CreateSaveLoadSlot(false, false);
-    Manager().LoadScene("Ch1_EelsAtTheWeir");
+    Manager().LoadScene(Scene());
     ASSERT_TRUE(player.WaitUntil([this] { return Find("ClickPanel") != nullptr; }, 100'000, "the scene"));
     // Read the text, a page at a time, until the answers take the picture's place.
     ASSERT_TRUE(ReadUntil([this] { return Find("Answer1")->IsActiveInHierarchy(); }));
@@ -80,6 +82,35 @@ TEST_F(StoryTooltipsTest, AnAnswerShowsWhatItWillChangeAndTheStoryGoesOn) {
   EXPECT_FALSE(tooltip.IsActiveInHierarchy()) << "choosing the answer closes its tooltips";
 
   EXPECT_TRUE(player.NoErrors());
+}
+
+// The dare on the ice: holding the rope needs a curious child, which the hero is not yet.
+class LockedAnswerTest : public StoryTooltipsTest {
+ protected:
+  std::string Scene() const override { return "Ch1_ThinIce"; }
+};
+
+TEST_F(LockedAnswerTest, ALockedAnswerSaysWhatItNeedsBesideWhatItWouldChange) {
+  for (const core::Languages language : {core::Languages::Rus, core::Languages::Jap, core::Languages::Eng}) {
+    Manager().SetGameLanguage(language);
+    ASSERT_TRUE(player.Click(*Find("Answer1")));
+    ASSERT_TRUE(player.Click(*Find("Answer2")));
+    player.Wait(0.5);
+    Keep("story_locked_answer_" + engine::EnumName(language));
+    engine::Object& conditions = *Find("ConditionTooltip");
+    engine::Object& consequences = *Find("BigConsequenceTooltip");
+    ASSERT_TRUE(conditions.IsActiveInHierarchy());
+    ASSERT_TRUE(consequences.IsActiveInHierarchy());
+    const engine::Rect needs = OnScreen(conditions);
+    const engine::Rect changes = OnScreen(consequences);
+    EXPECT_LE(needs.Max.X, changes.Min.X) << "side by side";
+    for (const char* free : {"Answer1", "Answer2", "Answer3"}) {
+      EXPECT_LE(changes.Max.X, OnScreen(*Find(free)).Min.X) << free;
+    }
+  }
+  EXPECT_TRUE(player.Sees("You cannot choose this yet"));
+  EXPECT_TRUE(player.Sees("Curiosity at least "));
+  EXPECT_FALSE(player.Pressable(*Find("Answer2")->Find("Confirm"))) << "a locked answer cannot be chosen";
 }
 
 // A locked button of the HUD says when it opens while a finger rests on it, below the bar and inside the window.
