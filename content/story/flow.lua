@@ -14,6 +14,11 @@ local road = {
 }
 
 function events.Click()
+  -- A life told to its end goes back to the menu.
+  if GameManager.OpenedSceneName() == "GameOverCredits" then
+    GameManager.LoadScene("MainMenu")
+    return
+  end
   for _, step in ipairs(road) do
     if not GameManager.GetSceneShowStatus(step.scene) then
       if step.years then GameManager.IncreaceYear(step.years) end

@@ -193,8 +193,10 @@ class Reader {
     ++_report.Presses;
     ++_pressesInScene;
     Remember(key);
-    if (!player.Click(*target)) return;
-    if (auto* field = target->GetComponent<engine::TextField>(); field != nullptr && field->Text.empty()) {
+    // The press may take the control away (a scene ends), so it is held by a handle, not by its address.
+    const engine::Handle<engine::Object> pressed(target);
+    if (!player.Click(*target) || !pressed) return;
+    if (auto* field = pressed->GetComponent<engine::TextField>(); field != nullptr && field->Text.empty()) {
       player.Type(_options.Name);
       (void)player.PressKey("Return");
     }

@@ -36,6 +36,7 @@ void RectTransform::SetSize(Vec2 size) {
 void RectTransform::Place(const Rect& parentRect, const Affine& parentToCanvas) {
   const Vec2 parentSize = parentRect.Size();
   _parentSize = parentSize;
+  _placed = true;
   const Vec2 anchorLow = parentRect.Min + parentSize * AnchorMin;
   const Vec2 anchorHigh = parentRect.Min + parentSize * AnchorMax;
   const Vec2 size = anchorHigh - anchorLow + SizeDelta;

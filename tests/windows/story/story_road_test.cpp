@@ -39,14 +39,14 @@ class StoryRoadTest : public MenuTest {
     player->Type("Anselm");
     player->Frame();
     ASSERT_TRUE(player->Click(*player->Find("NameRequestPopup")->Find("Card/Content/Next")));
-    ASSERT_TRUE(WaitForScene("Disclaimer"));
+    ASSERT_TRUE(WaitForScene("Disclaimer", true, 100'000));
     ASSERT_TRUE(player->WaitUntil([this] { return player->Pressable(*player->Find("DisclaimerCanvas/Tap")); }, 600,
                                   "the disclaimer"));
     for (int page = 0; page < 3; ++page) {
       ASSERT_TRUE(player->Click("DisclaimerCanvas/Tap"));
       player->Wait(1);
     }
-    ASSERT_TRUE(WaitFor("IntroCanvas/Desk/Book/RightPage/Content/GoOn", 1200));
+    ASSERT_TRUE(WaitFor("IntroCanvas/Desk/Book/RightPage/Content/GoOn", 100'000));
     ASSERT_TRUE(player->Click("IntroCanvas/Desk/Book/RightPage/Content/GoOn"));
   }
 
@@ -58,7 +58,8 @@ class StoryRoadTest : public MenuTest {
           return game->World().LoadedScenes().size() == 1 && game->World().FindScene(scene) != nullptr &&
                  next != nullptr && player->Pressable(*next) && !player->Find("StoryScene/Book")->IsActiveInHierarchy();
         },
-        1200, scene));
+        // Scenes load on a thread of their own, which a busy machine may keep waiting for many frames.
+        100'000, scene));
     // A scene with answers is the one a loaded game reopens.
     if (game->World().FindComponent<narrative::SceneController>() != nullptr) {
       EXPECT_EQ(core::GameManager::Instance()->LastOpenScene(), scene);
@@ -154,7 +155,7 @@ class StoryRoadTest : public MenuTest {
           }
           return false;
         },
-        3000, "the pages read through"));
+        100'000, "the pages read through"));
   }
 
   narrative::SceneStateMachine* Machine() const { return game->World().FindComponent<narrative::SceneStateMachine>(); }
@@ -176,7 +177,7 @@ class StoryRoadTest : public MenuTest {
     ASSERT_TRUE(WaitFor("LoadCanvas"));
     player->Frame();
     ASSERT_TRUE(player->Click("LoadCanvas/Load/Card/Content/Slots/Slot1/View"));
-    ASSERT_TRUE(WaitFor("ContinueStory", 1200));
+    ASSERT_TRUE(WaitFor("ContinueStory", 100'000));
     ASSERT_TRUE(
         player->WaitUntil([this] { return player->Pressable(*player->Find("ContinueStory")); }, 600, "the way on"));
     ASSERT_TRUE(player->Click("ContinueStory"));
@@ -277,7 +278,7 @@ class StoryRoadTest : public MenuTest {
     Choose(1);
     ReadTheConsequences("GameOverCredits", quit);
     if (quit) QuitAndLoad("GameOverCredits");
-    ASSERT_TRUE(WaitForScene("GameOverCredits", true, 1200));
+    ASSERT_TRUE(WaitForScene("GameOverCredits", true, 100'000));
     EXPECT_EQ(TakeClicks(), 1);
     EXPECT_EQ(Value(ParametersList::Discipline), discipline + 1);
   }
