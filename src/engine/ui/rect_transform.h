@@ -45,6 +45,7 @@ class RectTransform : public Component {
 
  private:
   Rect _rect{{-50, -50}, {50, 50}};
+  Vec2 _parentSize;
   Affine _toCanvas;
 };
 

@@ -13,6 +13,7 @@
 #include "narrative/consequences/row_fields.h"
 #include "narrative/events.h"
 #include "ui/hud.h"
+#include "ui/pressed_button.h"
 
 namespace narrative {
 
@@ -37,14 +38,8 @@ UniversalParametersGenerator::UniversalParametersGenerator()
 void UniversalParametersGenerator::Describe(engine::TypeBuilder<UniversalParametersGenerator>& type) {
   DescribeCourse(type);
   type.Field("_itsScene", &UniversalParametersGenerator::_itsScene)
-      .Method("NPS_PanelNextButton_Click", &UniversalParametersGenerator::NextButtonClicked)
+      .Method("NPS_PanelNextButton_Click", &UniversalParametersGenerator::NextButtonAt)
       .Method("TurnOnFirstNpsPanel", &UniversalParametersGenerator::TurnOnFirstNpsPanel);
-}
-
-void UniversalParametersGenerator::NextButtonClicked(const std::string& button) {
-  engine::Object* pressed = GetObject().Find(button);
-  NPS_PanelNextButton_Click(
-      engine::Handle<engine::Button>(pressed != nullptr ? pressed->GetComponent<engine::Button>() : nullptr));
 }
 
 void UniversalParametersGenerator::SetObjectives(bool show, const engine::Asset<core::Objective>& objective,
@@ -194,6 +189,10 @@ void UniversalParametersGenerator::StartSliderAnimation(const std::vector<Animat
 }
 
 // ---- Next
+
+void UniversalParametersGenerator::NextButtonAt(const std::string& path) {
+  NPS_PanelNextButton_Click(engine::Handle<engine::Button>(&ui::PressedButton(*this, path)));
+}
 
 void UniversalParametersGenerator::NPS_PanelNextButton_Click(const engine::Handle<engine::Button>& /*button*/) {
   if (_phase != Phase::Pages) return;

@@ -65,6 +65,12 @@ class RowWords {
   const std::string Now;
 };
 
+// A character's picture in a row: its tooltip portrait, else its small portrait.
+engine::Asset<engine::Picture> Portrait(const core::Character& character) {
+  if (character.TooltipPortret()) return character.TooltipPortret();
+  return character.Portrait(core::PortraitAge::Default, /*mini=*/true);
+}
+
 template <class T>
 const T& Named(const engine::Asset<T>& asset, std::string_view what) {
   if (const T* found = asset.Get()) return *found;
@@ -111,16 +117,15 @@ void AddMainConditions(ConditionTooltipComponent& view, const narrative::Paramet
     const auto& condition = answer.ConditionByRelations[i];
     const core::Character& character = Named(condition.Character, "character");
     view.SetConditionRow(ConditionName(words.Name(character), words.Operation(condition.Operation), false),
-                         ConditionValue(condition.Value, words.Now, words.Relation(character)),
-                         character.TooltipPortret(), character.Category(), false, false,
-                         Item(answer.ChecksByRelation, i), false);
+                         ConditionValue(condition.Value, words.Now, words.Relation(character)), Portrait(character),
+                         character.Category(), false, false, Item(answer.ChecksByRelation, i), false);
   }
   for (std::size_t i = 0; i < answer.ConditionsByStatus.size(); ++i) {
     const core::ConditionByStatus& condition = answer.ConditionsByStatus[i];
     const core::Character& character = Named(condition.Character, "character");
     view.SetConditionRow(StatusConditionName(words.Name(character), condition.Not, words.Word("NotOperation"), false),
-                         words.Status(character, condition.Status), character.TooltipPortret(), character.Category(),
-                         false, true, Item(answer.ChecksByStatus, i), false);
+                         words.Status(character, condition.Status), Portrait(character), character.Category(), false,
+                         true, Item(answer.ChecksByStatus, i), false);
   }
   for (std::size_t i = 0; i < answer.ConditionByObjectives.size(); ++i) {
     const core::ConditionByObjective& condition = answer.ConditionByObjectives[i];
@@ -140,14 +145,14 @@ void AddAlternatives(ConditionTooltipComponent& view, const narrative::Difficult
   for (const narrative::DifficultConditionByRelation& term : alternatives.ByRelation) {
     const core::Character& character = Named(term.Value.Character, "character");
     view.SetConditionRow(ConditionName(words.Name(character), words.Operation(term.Value.Operations), true),
-                         ConditionValue(term.Value.Value, words.Now, words.Relation(character)),
-                         character.TooltipPortret(), character.Category(), false, false, term.GetCompareValue(), true);
+                         ConditionValue(term.Value.Value, words.Now, words.Relation(character)), Portrait(character),
+                         character.Category(), false, false, term.GetCompareValue(), true);
   }
   for (const narrative::DifficultConditionByStatus& term : alternatives.ByStatus) {
     const core::Character& character = Named(term.Value.Character, "character");
     view.SetConditionRow(StatusConditionName(words.Name(character), term.Value.Not, words.Word("NotOperation"), true),
-                         words.Status(character, term.Value.Status), character.TooltipPortret(), character.Category(),
-                         false, true, term.GetCompareValue(), true);
+                         words.Status(character, term.Value.Status), Portrait(character), character.Category(), false,
+                         true, term.GetCompareValue(), true);
   }
   for (const narrative::DifficultConditionByObjective& term : alternatives.ByObjective) {
     view.SetObjectiveConditionRow(Named(term.Value.Objective, "objective"), term.GetCompareValue(), term.Value.Not,
@@ -255,13 +260,13 @@ void TooltipEventHandler::BigConsequenceEnterHandler(engine::Object& view, engin
       for (const narrative::ParameterButtonChanger::Status& change : answer.Statuses) {
         const core::Character& character = Named(change.Character, "character");
         tooltip.SetConsequenceRow(words.Name(character) + ":", words.Status(character, change.CurrentStatus),
-                                  character.TooltipPortret(), character.Category(), true, true);
+                                  Portrait(character), character.Category(), true, true);
       }
       for (const narrative::ParameterButtonChanger::Relation& change : answer.Relations) {
         const core::Character& character = Named(change.Character, "character");
         tooltip.SetConsequenceRow(words.Name(character),
                                   RelationChangeValue(change.Value, words.Now, words.Relation(character)),
-                                  character.TooltipPortret(), character.Category(), change.Value > 0, false);
+                                  Portrait(character), character.Category(), change.Value > 0, false);
       }
     });
   }

@@ -12,6 +12,7 @@
 #include "engine/world/world.h"
 #include "windows/tooltips/holders.h"
 #include "windows/tooltips/tooltip_rules.h"
+#include "windows/tooltips/tooltip_sections.h"
 
 namespace windows {
 
@@ -161,13 +162,7 @@ void ParameterValueTooltipComponent::SetRow(const std::string& text, const std::
 
 void ParameterValueTooltipComponent::ClearTooltip() {
   _curY = static_cast<float>(Offset);
-  for (const engine::Handle<engine::RectTransform>& row : _elements) {
-    if (engine::RectTransform* rect = row.TryGet()) {
-      rect->GetObject().SetParent(nullptr);
-      GetWorld().Destroy(rect->GetObject());
-    }
-  }
-  _elements.clear();
+  ClearRows(_elements);
 }
 
 void ParameterValueTooltipComponent::CloseTooltip() {

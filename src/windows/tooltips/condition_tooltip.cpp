@@ -28,6 +28,10 @@ void ConditionTooltipComponent::Describe(engine::TypeBuilder<ConditionTooltipCom
       .Field("OrConditionElementsContainer", &ConditionTooltipComponent::OrConditionElementsContainer)
       .Field("offset", &ConditionTooltipComponent::offset)
       .Base<ConditionSections>()
+      .Field("_inactiveColor", &ConditionTooltipComponent::_inactiveColor)
+      .Field("_activeColor", &ConditionTooltipComponent::_activeColor)
+      .Field("_iconInactiveColor", &ConditionTooltipComponent::_iconInactiveColor)
+      .Field("_iconActiveColor", &ConditionTooltipComponent::_iconActiveColor)
       .Method("ClearTooltipWindow", &ConditionTooltipComponent::ClearTooltipWindow)
       .Method("CloseTooltip", &ConditionTooltipComponent::CloseTooltip);
 }
@@ -48,8 +52,8 @@ ConsequenceComponent& ConditionTooltipComponent::AddRow(bool itsStatus, bool orC
 }
 
 void ConditionTooltipComponent::Paint(ConsequenceComponent& row, bool isActive) const {
-  if (engine::Image* icon = row.Icon.TryGet()) icon->Tint = isActive ? _colors.IconActive : _colors.IconInactive;
-  const engine::Color ink = isActive ? _colors.Active : _colors.Inactive;
+  if (engine::Image* icon = row.Icon.TryGet()) icon->Tint = isActive ? _iconActiveColor : _iconInactiveColor;
+  const engine::Color ink = isActive ? _activeColor : _inactiveColor;
   if (engine::Label* name = row.ParamName.TryGet()) name->Tint = ink;
   if (engine::Label* value = row.Value.TryGet()) value->Tint = ink;
   GiveLanguageFont(row.ParamName);
@@ -63,7 +67,7 @@ void ConditionTooltipComponent::SetConditionRow(const std::string& text, const s
   ConsequenceComponent& row = AddRow(itsStatus, orCondition, category);
   SetText(row.ParamName, text);
   SetText(row.Value, value);
-  if (engine::Image* image = row.Icon.TryGet()) image->SetPicture(icon);
+  ShowIcon(row, icon);
   if (engine::Image* marker = row.Row.TryGet()) marker->SetEnabled(false);
   Paint(row, isActive);
 }
@@ -76,7 +80,7 @@ void ConditionTooltipComponent::SetConditionHeirRow(const std::string& text, con
   SetText(row.ParamName, text);
   SetText(row.Value, value);
   if (engine::Label* shown = row.Value.TryGet()) shown->UpperCase = true;
-  if (engine::Image* image = row.Icon.TryGet()) image->SetPicture(icon);
+  ShowIcon(row, icon);
   if (engine::Image* marker = row.Row.TryGet()) marker->GetObject().SetActive(false);
   Paint(row, isActive);
 }
@@ -93,14 +97,17 @@ void ConditionTooltipComponent::SetObjectiveConditionRow(const core::Objective& 
     if (isNot) {
       GiveLanguageFont(row.ParamNameStrikethrough);
       const engine::Label& name = *row.ParamName;
-      struck->Text = "<s>" + title + "_</s>";
+      // The copy is the name itself, so that the line lies exactly over it.
+      struck->Text = "<s>" + title + "</s>";
+      struck->FontSize = name.FontSize;
+      struck->AutoSize = name.AutoSize;
       struck->MinFontSize = name.MinFontSize;
       struck->MaxFontSize = name.MaxFontSize;
       struck->UpperCase = true;
-      struck->Tint = isActive ? _colors.Active : _colors.Inactive;
+      struck->Tint = isActive ? _activeColor : _inactiveColor;
     }
   }
-  if (engine::Image* image = row.Icon.TryGet()) image->SetPicture(objective.Icon());
+  ShowIcon(row, objective.Icon());
   if (engine::Image* marker = row.Row.TryGet()) {
     marker->SetEnabled(false);
     if (engine::Object* holder = marker->GetObject().Parent()) holder->SetActive(false);

@@ -22,6 +22,13 @@ class ConditionTooltipComponent : public engine::Component, public core::IToolti
   engine::Handle<engine::Object> OrConditionElementsContainer;
   // How far the tooltip handler moved the view from its authored place on its last request.
   engine::Vec2 offset;  // NOLINT(readability-identifier-naming): as the scenes name it
+  // NOLINTBEGIN(readability-identifier-naming): as the scenes name them
+  // The inks of an unmet and a met condition's texts and icon.
+  engine::Color _inactiveColor{0, 0, 0, 0.5F};
+  engine::Color _activeColor{0, 0, 0, 1};
+  engine::Color _iconInactiveColor{1, 1, 1, 0.5F};
+  engine::Color _iconActiveColor{1, 1, 1, 1};
+  // NOLINTEND(readability-identifier-naming)
 
   static void Describe(engine::TypeBuilder<ConditionTooltipComponent>& type);
 
@@ -51,7 +58,6 @@ class ConditionTooltipComponent : public engine::Component, public core::IToolti
   void Paint(ConsequenceComponent& row, bool isActive) const;
 
   std::vector<engine::Handle<engine::RectTransform>> _conditionElements;
-  RowColors _colors;
 };
 
 // On a story page: the scene's condition record, found when the page starts.

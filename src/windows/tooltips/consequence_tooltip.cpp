@@ -65,7 +65,7 @@ windows::ConsequenceComponent& BigConsequenceTooltipComponent::AddRow(bool itsSt
   if (auto* rect = row.GetObject().GetComponent<engine::RectTransform>()) rect->AnchoredPosition = {0, 0};
   SetText(row.ParamName, text);
   SetText(row.Value, value);
-  if (engine::Image* image = row.Icon.TryGet()) image->SetPicture(icon);
+  ShowIcon(row, icon);
   return row;
 }
 
@@ -156,10 +156,7 @@ void ConsequenceTooltip::SetRow(const std::string& text) {
 
 void ConsequenceTooltip::ClearTooltip() {
   _curY = static_cast<float>(Offset);
-  for (const engine::Handle<engine::RectTransform>& row : _elements) {
-    if (engine::RectTransform* rect = row.TryGet()) GetWorld().Destroy(rect->GetObject());
-  }
-  _elements.clear();
+  ClearRows(_elements);
   if (engine::RectTransform* box = Container.TryGet()) {
     box->SetSize({box->Size().X, _curY});
     box->AnchoredPosition = {0, 0};

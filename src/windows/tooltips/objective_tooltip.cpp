@@ -30,6 +30,17 @@ void Show(const engine::Handle<engine::Object>& held, bool shown) {
   if (engine::Object* found = held.TryGet()) found->SetActive(shown);
 }
 
+// Shows a picture, or hides it when there is none to show; with its frame, everything between it and the view.
+void ShowPicture(const engine::Handle<engine::Image>& image, const engine::Asset<engine::Picture>& picture,
+                 const engine::Object& view, bool withFrame) {
+  engine::Image* shown = image.TryGet();
+  if (shown == nullptr) return;
+  shown->SetPicture(picture);
+  engine::Object* hidden = &shown->GetObject();
+  while (withFrame && hidden->Parent() != nullptr && hidden->Parent() != &view) hidden = hidden->Parent();
+  hidden->SetActive(static_cast<bool>(picture));
+}
+
 template <class Condition>
 std::vector<bool> Results(const std::vector<Condition>& conditions) {
   std::vector<bool> results;
@@ -99,8 +110,8 @@ void ObjectiveTooltipComponent::SetTooltipInfo(const core::Objective& objective)
   engine::World& world = GetWorld();
   SetText(Title, core::Translate(world, objective.TitleTerm()));
   _shownUnlocked = objective.Unlocked();
-  if (engine::Image* icon = ObjectiveIcon.TryGet()) icon->SetPicture(objective.Icon());
-  if (engine::Image* picture = ObjectivePicture.TryGet()) picture->SetPicture(objective.Picture());
+  ShowPicture(ObjectiveIcon, objective.Icon(), GetObject(), false);
+  ShowPicture(ObjectivePicture, objective.Picture(), GetObject(), true);
   SetText(Description, core::Translate(world, objective.DescriptionTerm()));
   bool anyAlternative = false;
   for (const core::ObjectiveCondition& condition : objective.Condition()) {
@@ -116,7 +127,7 @@ void ObjectiveTooltipComponent::SetTooltipInfo(const core::GameEvent& gameEvent)
   Show(ConditionBlock, false);
   engine::World& world = GetWorld();
   SetText(Title, core::Translate(world, gameEvent.AssetName() + ".Title"));
-  if (engine::Image* picture = ObjectivePicture.TryGet()) picture->SetPicture(gameEvent.Image);
+  ShowPicture(ObjectivePicture, gameEvent.Image, GetObject(), true);
   SetText(Description, core::Translate(world, gameEvent.AssetName() + ".Description"));
 }
 
@@ -170,8 +181,12 @@ void ObjectiveTooltipComponent::GenerateObjectiveCondition(const core::Objective
 }
 
 void ObjectiveTooltipComponent::ClearConditionsList() {
+  // Each row leaves its container at once, so that a fill in the same frame finds only its own.
   for (const engine::Handle<engine::Object>& row : _conditions) {
-    if (engine::Object* object = row.TryGet()) GetWorld().Destroy(*object);
+    if (engine::Object* object = row.TryGet()) {
+      object->SetParent(nullptr);
+      GetWorld().Destroy(*object);
+    }
   }
   _conditions.clear();
   Checks.clear();

@@ -206,8 +206,10 @@ void TooltipEventHandler::OnCreate() {
 }
 
 void TooltipEventHandler::Start() {
+  // Where the view is authored to stand, as its parent places it.
   if (engine::Object* standard = core::RegisterGO::Find(GetWorld(), "TooltipWithTitle")) {
-    _tooltipWithTitleStandartPosition = ui::CanvasPositionOf(*standard);
+    if (const engine::RectTransform* rect = RectOf(*standard))
+      _tooltipWithTitleStandartPosition = rect->AnchoredPosition;
   }
 }
 
@@ -301,7 +303,7 @@ void TooltipEventHandler::RunExit(const TooltipKind& kind, engine::Object* sende
   }
 }
 
-void TooltipEventHandler::DisactiveOpenTooltipHandler() {
+void TooltipEventHandler::DisactiveOpenTooltipHandler() const {
   if (engine::Object* last = _tooltip.TryGet(); last != nullptr && last->IsActiveSelf()) last->SetActive(false);
   if (const core::UIManager* windows = core::UIManager::Initiate()) {
     if (engine::Object* opened = windows->OpenedTooltip()) opened->SetActive(false);
@@ -372,10 +374,13 @@ engine::Vec2 TooltipEventHandler::SetPivotX(const engine::Object& sender, const 
 
 void TooltipEventHandler::PlaceAt(engine::Object& view, engine::Vec2 position) {
   engine::RectTransform* rect = RectOf(view);
-  if (rect == nullptr) return;
-  engine::UiSystem::PlaceNow(view);
-  rect->AnchoredPosition = rect->AnchoredPosition + position - ui::CanvasPositionOf(view);
-  engine::UiSystem::PlaceNow(view);
+  const engine::RectTransform* parent = view.Parent() != nullptr ? RectOf(*view.Parent()) : nullptr;
+  if (rect == nullptr || parent == nullptr) return;
+  // The view may be hidden, and so not laid out: its place is worked out from its parent's, which is.
+  const engine::Rect area = parent->LocalRect();
+  const engine::Vec2 low = area.Min + area.Size() * rect->AnchorMin;
+  const engine::Vec2 high = area.Min + area.Size() * rect->AnchorMax;
+  rect->AnchoredPosition = parent->CanvasToLocal(position) - (low + (high - low) * rect->Pivot);
   if (std::ranges::find(_placed, engine::Handle<engine::Object>(&view)) == _placed.end()) _placed.emplace_back(&view);
 }
 
@@ -503,7 +508,7 @@ void TooltipEventHandler::FillTitleAndText(engine::Object& view, engine::Object*
   ViewPart<ui::ITooltipWithTitle>(view, "title and text")
       .SetTooltipBehavior(core::Translate(world, titled->TitleKey), core::Translate(world, titled->TitleMainText));
   if (sender->Name().find("Help") == std::string::npos) {
-    PlaceAt(view, _tooltipWithTitleStandartPosition);
+    if (engine::RectTransform* rect = RectOf(view)) rect->AnchoredPosition = _tooltipWithTitleStandartPosition;
     return;
   }
   // A help button gets the tooltip above it in the lower half of the canvas and below it in the upper half.

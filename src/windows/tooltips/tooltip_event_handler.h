@@ -43,7 +43,7 @@ class TooltipEventHandler : public engine::Component {
   // The Enter and Exit operations of a kind, as the events call them.
   void Enter(ui::TooltipNotifications kind, engine::Object* sender, engine::Vec2 position);
   void Exit(ui::TooltipNotifications kind, engine::Object* sender, engine::Vec2 position);
-  void DisactiveOpenTooltipHandler();
+  void DisactiveOpenTooltipHandler() const;
 
   void AddOpenTooltip(engine::RectTransform* tooltipTransform, std::function<void()> customCallback);
   void RemoveOpenTooltip(const engine::RectTransform* tooltipTransform, engine::Object* sender);

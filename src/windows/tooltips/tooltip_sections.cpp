@@ -99,6 +99,15 @@ ConsequenceComponent& CopyRow(const engine::Handle<ConsequenceComponent>& rowTem
   return *row;
 }
 
+void ShowIcon(ConsequenceComponent& row, const engine::Asset<engine::Picture>& icon) {
+  if (engine::Image* image = row.Icon.TryGet()) {
+    image->SetPicture(icon);
+    image->SetEnabled(static_cast<bool>(icon));
+    engine::Object* holder = image->GetObject().Parent();
+    if (holder != nullptr && holder != &row.GetObject()) holder->SetActive(static_cast<bool>(icon));
+  }
+}
+
 void ClearRows(std::vector<engine::Handle<engine::RectTransform>>& rows) {
   for (const engine::Handle<engine::RectTransform>& row : rows) {
     if (engine::RectTransform* rect = row.TryGet()) {

@@ -93,17 +93,11 @@ struct ConsequenceSections {
   SectionRefs ConsequenceRefs();
 };
 
-// The inks of a met and an unmet condition.
-struct RowColors {
-  engine::Color Inactive{0, 0, 0, 0.5F};
-  engine::Color Active{0, 0, 0, 1};
-  engine::Color IconInactive{1, 1, 1, 0.5F};
-  engine::Color IconActive{1, 1, 1, 1};
-};
-
 // A copy of a row template as the last child of the container, shown at scale 1; an error naming the tooltip when
 // the template has no row component.
 ConsequenceComponent& CopyRow(const engine::Handle<ConsequenceComponent>& rowTemplate, engine::Object& container);
+// Shows the row's icon, or no icon at all (nor the disc it may stand on) for a row without a picture.
+void ShowIcon(ConsequenceComponent& row, const engine::Asset<engine::Picture>& icon);
 // Detaches every row at once, so that the sections' child counts drop now, and destroys it.
 void ClearRows(std::vector<engine::Handle<engine::RectTransform>>& rows);
 // Applies the fit rule to a panel under the dialog canvas: its height against the canvas's.
