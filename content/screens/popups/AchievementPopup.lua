@@ -44,8 +44,8 @@ return story_popup.Popup {
     ConditionContainer = root .. "Conditions/Rows",
     OrConditionContainer = root .. "Conditions/Alternatives",
     ObjectiveIcon = root .. "Icon",
-    ObjectivePicture = root .. "Picture",
-    Description = root .. "Description",
+    ObjectivePicture = root .. "About/Picture",
+    Description = root .. "About/Description",
     NextButton = root .. "Next",
     container = root .. "Conditions",
   },
@@ -56,9 +56,27 @@ return story_popup.Popup {
     story_popup.Title {},
     Object { name = "Icon", components = { RectTransform { AnchorMin = { 0, 1 }, AnchorMax = { 0, 1 }, SizeDelta = { 84, 84 }, AnchoredPosition = { 60, -56 } },
                                            Image { Tint = c.ink, PreserveAspect = true, RaycastTarget = false } } },
-    story_popup.Picture { name = "Picture", anchor = { 0, 0.5 }, at = { 240, 10 }, size = { 400, 300 } },
-    story_popup.Text { name = "Description", anchor = { 0, 0.5 }, pivot = { 0.5, 1 }, at = { 240, -160 }, size = { 420, 130 }, fit = true, minFontSize = 18,
-                       fontSize = s.small },
+    -- The picture above what the objective asked; without a picture the text stands alone in the column.
+    Object {
+      name = "About",
+      components = {
+        RectTransform { AnchorMin = { 0, 0.5 }, AnchorMax = { 0, 0.5 }, SizeDelta = { 440, 480 }, AnchoredPosition = { 240, 20 } },
+        VerticalLayoutGroup { Spacing = 24, ChildAlignment = "MiddleCenter", ChildControlWidth = false, ChildControlHeight = false,
+                              ChildForceExpandWidth = false, ChildForceExpandHeight = false },
+      },
+      children = {
+        (function()
+          local picture = story_popup.Picture { name = "Picture", size = { 400, 300 } }
+          picture.components[#picture.components + 1] = LayoutElement { PreferredWidth = 400, PreferredHeight = 300 }
+          return picture
+        end)(),
+        (function()
+          local text = story_popup.Text { name = "Description", size = { 420, 130 }, fit = true, minFontSize = 18, fontSize = s.small }
+          text.components[#text.components + 1] = LayoutElement { PreferredWidth = 420, PreferredHeight = 130 }
+          return text
+        end)(),
+      },
+    },
     Object {
       name = "Conditions",
       components = {

@@ -82,7 +82,8 @@ return story_popup.Popup {
         Object {
           name = "Speaker",
           active = false,
-          components = { RectTransform { AnchorMin = { 1, 1 }, AnchorMax = { 1, 1 }, Pivot = { 0.5, 1 }, SizeDelta = { 720, 64 }, AnchoredPosition = { -370, -130 } } },
+          components = { RectTransform { AnchorMin = { 1, 1 }, AnchorMax = { 1, 1 }, Pivot = { 0.5, 1 }, SizeDelta = { 720, 64 }, AnchoredPosition = { -370, -130 } },
+                         CharacterIdentification {} },
           children = {
             Object { name = "Portrait", components = { RectTransform { AnchorMin = { 0, 0.5 }, AnchorMax = { 0, 0.5 }, Pivot = { 0, 0.5 }, SizeDelta = { 60, 60 } },
                                                        Image { Tint = "#ffffff", PreserveAspect = true, RaycastTarget = false } } },

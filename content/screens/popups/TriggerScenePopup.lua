@@ -3,8 +3,12 @@
 local story_popup = include("screens/lib/story_popup.lua")
 local s = story_popup.sizes
 
+-- Rows of people stand for them, so that their tooltips can show whose they are.
 local function rows(kind, component, size, icon)
-  return story_popup.ConditionRow { name = kind, component = component, size = size, icon = icon }
+  local row = story_popup.ConditionRow { name = kind, component = component, size = size, icon = icon }
+  if component ~= ParameterWithoutProgressComponent then row.components[#row.components + 1] = StatusRelationGetSet {} end
+  if component == ParameterWithoutProgressComponent then row.components[#row.components + 1] = ParameterGetSet {} end
+  return row
 end
 
 return story_popup.Popup {

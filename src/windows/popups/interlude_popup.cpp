@@ -14,6 +14,7 @@
 #include "engine/world/world.h"
 #include "input/input_package.h"
 #include "ui/popups/popup_text.h"
+#include "windows/tooltips/holders.h"
 
 namespace windows {
 
@@ -150,6 +151,7 @@ void InterludePopupController::SetTextByKey() {
     return;
   }
   row->SetActive(true);
+  if (auto* identification = row->GetComponent<CharacterIdentification>()) identification->Character = speaker;
   if (const core::ParametersManager* hero = core::ParametersManager::Instance()) {
     if (engine::Image* portrait = CharacterPortret.TryGet()) {
       portrait->SetPicture(hero->GetCharacterPortret(*speaker.Get(), /*mini=*/true));

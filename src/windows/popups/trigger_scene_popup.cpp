@@ -14,6 +14,7 @@
 #include "narrative/consequences/row_fields.h"
 #include "ui/popups/popup_text.h"
 #include "windows/popups/story_popup.h"
+#include "windows/tooltips/holders.h"
 
 namespace windows {
 
@@ -62,6 +63,14 @@ core::KeyChapterParametersController& Story() {
   core::KeyChapterParametersController* story = core::KeyChapterParametersController::Initiate();
   if (story == nullptr) throw engine::NullReferenceError("There is no key chapter parameters controller");
   return *story;
+}
+
+// The row stands for the character, whose card its tooltip shows.
+void Identify(engine::Object& row, core::CharacterList character) {
+  auto* card = row.GetComponentInChildren<StatusRelationGetSet>(/*includeHidden=*/true);
+  if (card == nullptr) return;
+  card->CharacterObject =
+      core::ResourceLoader::Of(row.GetWorld()).LoadAsset<core::Character>(row.GetWorld(), engine::EnumName(character));
 }
 
 }  // namespace
@@ -137,6 +146,7 @@ void TriggerScenePopupController::BuildRows(const core::SceneCondition& conditio
     SetText(fields.TextValue, fmt::format("{} {} ({})", core::Translate(world, engine::EnumName(entry.Operations)),
                                           entry.Value, hero.CheckParameterValue(static_cast<float>(entry.Value))));
     SetIcon(fields.Icon, hero.GetCharacterPortret(hero.GetCharacterByName(entry.Character), /*mini=*/true));
+    Identify(*row, entry.Character);
   }
   for (const core::TriggerConditionByStatus& entry : condition.ConditionsByStatus) {
     engine::Object* row = Row(shortRows ? StatusHorizontal : StatusVertical, /*anchorAtZero=*/true);
@@ -149,6 +159,7 @@ void TriggerScenePopupController::BuildRows(const core::SceneCondition& conditio
                entry.Not));
     if (fields.TextValue != nullptr) fields.TextValue->UpperCase = true;
     SetIcon(fields.Icon, hero.GetCharacterPortret(hero.GetCharacterByName(entry.Character), /*mini=*/true));
+    Identify(*row, entry.Character);
   }
   for (const core::TriggerConditionByObjective& entry : condition.ConditionsByObjective) {
     engine::Object* row = Row(shortRows ? RelationHorizontal : RelationVertical, /*anchorAtZero=*/false);
