@@ -88,13 +88,22 @@ TEST_F(AnswerTooltipsTest, AlternativesHaveTheirOwnGroup) {
     a.OR_Condition.ByParameter = {{"A", {curiosity, Operations::More, 6}}};
     a.OR_Condition.ByRelation = {{"B", {tommas, Operations::MoreEqual, 2}}};
     a.OR_Condition.ByStatus = {{"C", {tommas, false, CharacterStatus::Friendship}}};
-    a.OR_Condition.Expression = "A B C";
+    a.OR_Condition.ByObjective = {{"D", {true, friendship}}};
+    a.OR_Condition.Expression = "A B C D";
+    a.Condition = {{Real<core::Parameter>("Heir"), Operations::Equal, 0}};
   }});
+  hero->SetHeroName("Ivo");
   ASSERT_TRUE(player.Click(Answer(1).GetObject()));
   EXPECT_TRUE(Conditions().OrConditionTitle->IsActiveInHierarchy());
   EXPECT_THAT(Rows(ConditionSection("AlternativesList")),
-              ElementsAre("Curiosity above| 6 ( now 5 ) ", "Kip Rusk at least |2 (now 2)", "Kip Rusk: |Your friend"));
-  EXPECT_FALSE(ConditionSection("ConditionCharacter")->IsActiveInHierarchy()) << "no plain condition, no section";
+              ElementsAre("Curiosity above| 6 ( now 5 ) ", "Kip Rusk at least |2 (now 2)", "Kip Rusk: |Your friend",
+                          "A Friend for Life|"));
+  EXPECT_FALSE(ConditionSection("ConditionCharacter")->IsActiveInHierarchy()) << "no such condition, no section";
+  // A condition on the heir names who it must be, in capitals and without a marker.
+  EXPECT_THAT(Rows(ConditionSection("ConditionFamily/Rows")), ElementsAre("Heir exactly|Ivo Ambrel"));
+  const auto& heir = *ConditionSection("ConditionFamily/Rows")->Child(1).GetComponent<ConsequenceComponent>();
+  EXPECT_TRUE(heir.Value->UpperCase);
+  EXPECT_FALSE(heir.Row->GetObject().IsActiveSelf());
 
   testing_support::LogCapture lines;
   EXPECT_THROW(Conditions().SetConditionRow("Hearth", "1", {}, core::ParameterCategory::HomeParameter, false, false,
