@@ -92,9 +92,27 @@
 #include "windows/menus/main_menu_controller.h"
 #include "windows/menus/name_request_window.h"
 #include "windows/menus/settings_window.h"
+#include "windows/popups/case_of_year.h"
+#include "windows/popups/event_popup.h"
+#include "windows/popups/finals_remind_popup.h"
+#include "windows/popups/holders.h"
+#include "windows/popups/information_popup.h"
+#include "windows/popups/insurrection_side_popup.h"
+#include "windows/popups/interlude_popup.h"
+#include "windows/popups/objective_popup.h"
+#include "windows/popups/parameters_conversion_panel.h"
+#include "windows/popups/trigger_scene_popup.h"
 #include "windows/restart/load_chapter_item_behavior.h"
 #include "windows/restart/load_previous_chapter_confirm_popup.h"
 #include "windows/timelines/timelines.h"
+#include "windows/tooltips/character_tooltips.h"
+#include "windows/tooltips/condition_tooltip.h"
+#include "windows/tooltips/consequence_tooltip.h"
+#include "windows/tooltips/holders.h"
+#include "windows/tooltips/objective_tooltip.h"
+#include "windows/tooltips/pointer_sfx.h"
+#include "windows/tooltips/tooltip_event_handler.h"
+#include "windows/tooltips/tooltip_sections.h"
 #include "windows/year_popups/year_popups.h"
 
 namespace app {
@@ -179,6 +197,22 @@ void RegisterComponents() {
   ComponentTypes::Register<windows::SceneTransitionDissolve>();
   ComponentTypes::Register<windows::LoadChapterItemBehavior>();
   ComponentTypes::Register<windows::LoadPreviousChapterConfirmPopup>();
+
+  // The story's popups: information, trigger scene, interlude and its conversion, game events, the finals, the
+  // insurrection's side and the case of the year.
+  ComponentTypes::Register<windows::InformationPopupComponent>();
+  ComponentTypes::Register<windows::ObjectivePopupComponent>();
+  ComponentTypes::Register<windows::TriggerScenePopupController>();
+  ComponentTypes::Register<windows::InterludePopupController>();
+  ComponentTypes::Register<windows::ParametersConvertationPanelComponent>();
+  ComponentTypes::Register<windows::EventPopupController>();
+  ComponentTypes::Register<windows::GameFinalsRemindPopupController>();
+  ComponentTypes::Register<windows::GameOverGameRestartController>();
+  ComponentTypes::Register<windows::PopupActionChecker>();
+  ComponentTypes::Register<windows::InsurrectionSidePopupController>();
+  ComponentTypes::Register<windows::CaseForYearWindow>();
+  ComponentTypes::Register<windows::CaseForYearEnabler>();
+  ComponentTypes::Register<windows::CaseOfYearPopupController>();
 
   // The hero's state and the story's rules.
   ComponentTypes::Register<core::ParametersManager>();
@@ -375,6 +409,29 @@ void RegisterComponents() {
   ComponentTypes::Register<devtools::DialogSystem>();
   ComponentTypes::Register<devtools::ObjectiveUnlocker>();
   ComponentTypes::Register<devtools::DevelopParameterChanger>();
+
+  // ---- Tooltips: the one handler, the views and their rows, character cards and pointer sounds
+  ComponentTypes::Register<windows::TooltipEventHandler>();
+  ComponentTypes::Register<windows::ConsequenceComponent>();
+  ComponentTypes::Register<windows::ConditionTooltipComponent>();
+  ComponentTypes::Register<windows::ShowCondition>();
+  ComponentTypes::Register<windows::BigConsequenceTooltipComponent>();
+  ComponentTypes::Register<windows::ConsequenceTooltipDescriptionComponent>();
+  ComponentTypes::Register<windows::ConsequenceTooltipRow>();
+  ComponentTypes::Register<windows::ConsequenceTooltip>();
+  ComponentTypes::Register<windows::AutoAdjustSize>();
+  ComponentTypes::Register<windows::ObjectiveConditionComponent>();
+  ComponentTypes::Register<windows::ObjectiveTooltipComponent>();
+  ComponentTypes::Register<windows::RelationTooltipComponent>();
+  ComponentTypes::Register<windows::ScaleComponent>();
+  ComponentTypes::Register<windows::ParameterValueTooltipComponent>();
+  ComponentTypes::Register<windows::RelationCharacterComponent>();
+  ComponentTypes::Register<windows::CharacterIdentification>();
+  ComponentTypes::Register<windows::StatusRelationGetSet>();
+  ComponentTypes::Register<windows::PointerSfxPlayer>();
+  ComponentTypes::Register<windows::PointerSfxPlayer_Any>();
+  ComponentTypes::Register<windows::PointerSfxPlayer_Toggle>();
+  ComponentTypes::Register<windows::SliderSfxPlayer>();
 }
 
 void ExposeFlowOperations(engine::World& world) {

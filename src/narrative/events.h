@@ -94,4 +94,13 @@ inline constexpr engine::Message<> kOnPictureAnimationChangedEvent{"OnPictureAni
 // Asks a character page to move one of its relation rows; the pages listen, and scene data may send it.
 inline constexpr engine::Message<RelationComponent*> kShowRelationSliderAnimation{"ShowRelationSliderAnimation"};
 
+// ---- The story's popups
+
+// The objective popup of the true death has closed; the story goes on into its finals.
+inline constexpr engine::Message<> kCloseTrueDeathPopupEvent{"CloseTrueDeathPopupEvent"};
+// The case of the year's popup has closed; its book closes with it.
+inline constexpr engine::Message<> kCaseOfYearPopupClosed{"CaseOfYearPopupClosed"};
+// A case's entry in the book, as its own object; its name begins with a space, as it always has, and nothing hears it.
+inline constexpr engine::Message<engine::Object*> kShowCaseOfYearPopup{" ShowCaseOfYearPopup"};
+
 }  // namespace narrative

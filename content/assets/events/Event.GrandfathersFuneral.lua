@@ -1,5 +1,6 @@
 return {
   Category = "Family",
   IsDeath = true,
+  CharacterPortret = "portrait_wendel",
   Chapter = 1,
 }

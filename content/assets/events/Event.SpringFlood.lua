@@ -1,5 +1,6 @@
 return {
   Category = "Person",
   IsDeath = false,
+  Image = "weir_dawn",
   Chapter = 1,
 }

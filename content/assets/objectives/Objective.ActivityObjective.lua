@@ -5,7 +5,7 @@ return {
   Order = 3,
   Condition = {
     {
-      Operand1 = "Activity", Operator = ">=", Operand2 = "4", NeedOperandTranslate = true,
+      Operand1 = "Activity", Operator = "≥", Operand2 = "4", NeedOperandTranslate = false,
       RealCondition = { ByParameters = { { ParamName = "Activity", Operations = "MoreEqual", SecondValue = 4 } } },
     },
   },

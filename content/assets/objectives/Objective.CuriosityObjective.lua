@@ -5,7 +5,7 @@ return {
   Order = 2,
   Condition = {
     {
-      Operand1 = "Curiosity", Operator = ">=", Operand2 = "4", NeedOperandTranslate = true,
+      Operand1 = "Curiosity", Operator = "≥", Operand2 = "4", NeedOperandTranslate = false,
       RealCondition = { ByParameters = { { ParamName = "Curiosity", Operations = "MoreEqual", SecondValue = 4 } } },
     },
   },

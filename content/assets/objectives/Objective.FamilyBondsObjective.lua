@@ -5,11 +5,11 @@ return {
   Order = 5,
   Condition = {
     {
-      Operand1 = "RobertVarnel", Operator = ">=", Operand2 = "3", NeedOperandTranslate = true,
+      Operand1 = "RobertVarnel", Operator = "≥", Operand2 = "3", NeedOperandTranslate = false,
       RealCondition = { ByRelations = { { Character = "RobertVarnel", Operations = "MoreEqual", Value = 3 } } },
     },
     {
-      Operand1 = "LidiaVarnel", Operator = ">=", Operand2 = "3", NeedOperandTranslate = true,
+      Operand1 = "LidiaVarnel", Operator = "≥", Operand2 = "3", NeedOperandTranslate = false,
       RealCondition = { ByRelations = { { Character = "LidiaVarnel", Operations = "MoreEqual", Value = 3 } } },
     },
   },

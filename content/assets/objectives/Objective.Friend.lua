@@ -5,7 +5,7 @@ return {
   Order = 1,
   Condition = {
     {
-      Operand1 = "Tommas", Operator = ">=", Operand2 = "4", NeedOperandTranslate = true,
+      Operand1 = "Tommas", Operator = "≥", Operand2 = "4", NeedOperandTranslate = false,
       RealCondition = { ByRelations = { { Character = "Tommas", Operations = "MoreEqual", Value = 4 } } },
     },
   },

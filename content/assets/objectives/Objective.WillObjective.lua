@@ -5,7 +5,7 @@ return {
   Order = 4,
   Condition = {
     {
-      Operand1 = "Will", Operator = ">=", Operand2 = "8", NeedOperandTranslate = true,
+      Operand1 = "Will", Operator = "≥", Operand2 = "8", NeedOperandTranslate = false,
       RealCondition = { ByParameters = { { ParamName = "Will", Operations = "MoreEqual", SecondValue = 8 } } },
     },
   },

@@ -2,16 +2,19 @@
 -- the screens that use them.
 local pauseWindow = include("screens/lib/pause_window.lua")
 local devConsole = include("screens/lib/dev_console.lua")
+local tooltips = include("screens/lib/tooltips.lua")
 
 return Object {
   name = "UIManager",
   components = {
-    UIManager {
+    UIManager(tooltips.Fields({
       DialogCanvas = "DialogCanvas",
       PauseWindow = "DialogCanvas/PauseWindow",
       NameRequestPopup = "screens/popups/NameRequestPopup",
       DevWindow = "DialogCanvas/DevWindow",
-    },
+    }, "DialogCanvas/Tooltips")),
+    -- The one handler of tooltip requests.
+    TooltipEventHandler {},
   },
   children = {
     Object {
@@ -29,6 +32,7 @@ return Object {
           },
           children = { devConsole.Console { path = "/UIManager/DialogCanvas/DevWindow/Console" } },
         },
+        tooltips.Views(),
       },
     },
   },

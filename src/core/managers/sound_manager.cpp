@@ -56,6 +56,8 @@ void SoundManager::Describe(engine::TypeBuilder<SoundManager>& type) {
       .Field("TriggerSoundSFX", &SoundManager::TriggerSoundSFX)
       .Field("TextClickSFX", &SoundManager::TextClickSFX)
       .Field("ParametersChangeSoundSFX", &SoundManager::ParametersChangeSoundSFX)
+      .Field("TooltipShowSFX", &SoundManager::TooltipShowSFX)
+      .Field("EventTooltipShowSFX", &SoundManager::EventTooltipShowSFX)
       .Field("MainThemeClip", &SoundManager::MainThemeClip)
       .Field("ChildhoodMusicPlaylist", &SoundManager::ChildhoodMusicPlaylist)
       .Field("TeenMusicPlaylist", &SoundManager::TeenMusicPlaylist)

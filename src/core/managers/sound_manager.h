@@ -59,6 +59,9 @@ class SoundManager : public Singleton<SoundManager>, public IMusicSourceControll
   Clip TriggerSoundSFX;
   Clip TextClickSFX;
   Clip ParametersChangeSoundSFX;
+  // The tooltips' sounds as they open: most tooltips, and those of objectives and game events.
+  Clip TooltipShowSFX;
+  Clip EventTooltipShowSFX;
   Clip MainThemeClip;
   // Chapter music for chapters 1 to 5; the first clip of each plays.
   std::vector<Clip> ChildhoodMusicPlaylist;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <set>
 
 #include "app/booted_game.h"
 #include "core/ui/ui_manager.h"
@@ -16,7 +17,6 @@ namespace ui {
 namespace {
 
 using ::testing::ElementsAre;
-using ::testing::HasSubstr;
 
 // Stands for any tooltip on screen: it hides itself when told to close.
 class OpenTooltip : public engine::Component, public core::ITooltip {
@@ -35,21 +35,28 @@ class PopupsTest : public app::testing::BootedGame {
     (void)registered;
     BootedGame::SetUp();
     (void)player.TakeErrors();
+    // What the window manager holds from the start is none of the popups asked for.
+    for (engine::Object* held : Windows().DialogCanvas->GetObject().Children()) _seen.insert(held);
   }
 
   core::UIManager& Windows() { return *core::UIManager::Initiate(); }
   engine::Object* Find(std::string_view name) { return game.World().FindObject(name); }
 
-  // The templates the window manager was asked for and could not find, in order: the popups that come with other
-  // screens show that they were asked for so.
-  std::vector<std::string> AskedForMissing() {
-    std::vector<std::string> asked;
-    for (const std::string& error : player.TakeErrors()) {
-      const std::string_view prefix = "[UIManager] There is no template ";
-      if (error.starts_with(prefix)) asked.push_back(error.substr(prefix.size()));
+  // The popups the window manager has made under its dialog canvas since last asked, in order; they are closed.
+  std::vector<std::string> PopupsShown() {
+    std::vector<std::string> shown;
+    engine::Object& dialog = Windows().DialogCanvas->GetObject();
+    for (engine::Object* popup : dialog.Children()) {
+      if (popup->IsDestroyed() || _seen.contains(popup)) continue;
+      _seen.insert(popup);
+      shown.push_back(popup->Name());
+      game.World().Destroy(*popup);
     }
-    return asked;
+    return shown;
   }
+
+ private:
+  std::set<const engine::Object*> _seen;
 };
 
 TEST_F(PopupsTest, EscapeClosesTheExitQuestionWithoutLeaving) {
@@ -101,7 +108,7 @@ TEST_F(PopupsTest, AHandlerShowsItsPopupOnTheEventOnlyWhenItHasSomethingToShow) 
   trigger->PopupType = core::PopupsEnum::TriggerPopoup;
   player.Frame();
   game.World().GetMessenger().Broadcast(kShowPopupEvent);
-  EXPECT_THAT(AskedForMissing(), ElementsAre("screens/popups/TriggerScenePopup to show"));
+  EXPECT_THAT(PopupsShown(), ElementsAre("TriggerScenePopup"));
 }
 
 TEST_F(PopupsTest, PopupsShownOnEnableComeInTheOrderOfTheirDelays) {
@@ -116,9 +123,9 @@ TEST_F(PopupsTest, PopupsShownOnEnableComeInTheOrderOfTheirDelays) {
   for (int shown = 0; shown < 2; ++shown) {
     object.SetActive(true);
     player.Wait(0.4);
-    EXPECT_THAT(AskedForMissing(), ::testing::IsEmpty());
+    EXPECT_THAT(PopupsShown(), ::testing::IsEmpty());
     player.Wait(0.7);
-    EXPECT_THAT(AskedForMissing(), ElementsAre(HasSubstr("TriggerScenePopup"), HasSubstr("GameFinalsRemindPopup")));
+    EXPECT_THAT(PopupsShown(), ElementsAre("TriggerScenePopup", "GameFinalsRemindPopup"));
     object.SetActive(false);
   }
 }
@@ -130,7 +137,7 @@ TEST_F(PopupsTest, AnEventSentOnEnableReachesEveryHandler) {
   (void)second;
   game.World().CreateObject("Sender").AddComponent<ShowPopupEvent>()->EventDelay = 0.25F;
   player.Wait(0.3);
-  EXPECT_EQ(AskedForMissing().size(), 2U);
+  EXPECT_EQ(PopupsShown().size(), 2U);
 }
 
 TEST_F(PopupsTest, AnInformationPopupPlacedInTheSceneHoldsItsAnimationBack) {
