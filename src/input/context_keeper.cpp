@@ -4,6 +4,7 @@
 
 #include "engine/base/log.h"
 #include "engine/ui/button.h"
+#include "engine/world/object.h"
 #include "engine/world/world.h"
 #include "input/control_items.h"
 #include "input/tirel_input_manager.h"
@@ -25,22 +26,41 @@ void ContextKeeper::OpenContext(const std::string& con) {
 void ContextKeeper::CloseContext(const std::string& con) {
   const auto found = std::ranges::find(_stack, con);
   if (found == _stack.end()) return;
+  const bool wasTop = std::next(found) == _stack.end();
   _stack.erase(found);
   TirelInputManager* manager = TirelInputManager::Instance();
   if (manager == nullptr) return;
+  // A screen that goes in the frame it came is not opened after it has gone.
+  manager->DropSwitchesTo(con);
+  // A screen that goes from under another changes nothing for the player, who is on the one above.
+  if (!wasTop) return;
   // Returning to the screen below at its first item would lose the player's place there: it is opened at the item
-  // it had, which also closes everything above it.
+  // it had, which also closes everything above it. A screen whose controls are all gone is going too, as when a
+  // scene is unloaded with its windows, and is not returned to: its own closing carries on.
   if (_stack.empty()) {
-    manager->PressedCancelButton();
-  } else {
+    const std::vector<std::string>& opened = manager->ContextStack();
+    if (opened.size() > 1 && StillThere(*manager, opened[opened.size() - 2])) manager->PressedCancelButton();
+  } else if (StillThere(*manager, _stack.back())) {
     manager->ActivateContext(_stack.back(), SelectOnSwitch::Last);
   }
+}
+
+bool ContextKeeper::StillThere(const TirelInputManager& manager, const std::string& con) {
+  const TirelContext* context = manager.FindContext(con);
+  return context != nullptr && !context->Items().empty();
 }
 
 // ---- ContextActivator
 
 void ContextActivator::Describe(engine::TypeBuilder<ContextActivator>& type) {
   type.Field("conName", &ContextActivator::conName);
+}
+
+std::string ContextActivator::ContextAround(const engine::Object& object) {
+  for (const engine::Object* at = &object; at != nullptr; at = at->Parent()) {
+    if (const auto* activator = at->GetComponent<ContextActivator>(); activator != nullptr) return activator->conName;
+  }
+  return {};
 }
 
 void ContextActivator::OnEnable() { ContextKeeper::Of(GetWorld()).OpenContext(conName); }

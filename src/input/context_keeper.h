@@ -7,10 +7,13 @@
 #include "engine/world/component.h"
 
 namespace engine {
+class Object;
 class World;
 }
 
 namespace input {
+
+class TirelInputManager;
 
 // The screens' own stack of the contexts they opened, apart from the manager's: a screen that opens a context puts
 // it here, and when it goes the player is taken back to the context of the screen under it, at the control that was
@@ -23,12 +26,15 @@ class ContextKeeper {
 
   // Pushes the name and opens its context at the first item, unless it is on top already.
   void OpenContext(const std::string& con);
-  // Takes the name out and returns to the context of the new top, at the item it had; with none left, to the
-  // context under the manager's top.
+  // Takes the name out and, when it was the top, returns to the context of the new top, at the item it had; with
+  // none left, to the context under the manager's top. A context left with no controls is not returned to.
   void CloseContext(const std::string& con);
   const std::vector<std::string>& Stack() const { return _stack; }
 
  private:
+  // Whether a context still has controls to return to.
+  static bool StillThere(const TirelInputManager& manager, const std::string& con);
+
   std::vector<std::string> _stack;
 };
 
@@ -40,6 +46,9 @@ class ContextActivator : public engine::Component {
   std::string conName;  // NOLINT(readability-identifier-naming): the name scene data gives it
 
   static void Describe(engine::TypeBuilder<ContextActivator>& type);
+
+  // The context of the nearest activator at or above an object, or the empty text.
+  static std::string ContextAround(const engine::Object& object);
 
  protected:
   void OnEnable() override;

@@ -172,6 +172,10 @@ void TirelInputManager::PressedCancelButton() {
   if (_contextStack.size() > 1) ActivateContext(_contextStack[_contextStack.size() - 2], SelectOnSwitch::Last);
 }
 
+void TirelInputManager::DropSwitchesTo(std::string_view contextName) {
+  std::erase_if(_queueSwitchContext, [contextName](const SwitchContext& each) { return each.contextName == contextName; });
+}
+
 void TirelInputManager::ReturnToSavedContext() {
   if (!_savedContext.empty()) ActivateContext(_savedContext, SelectOnSwitch::Last);
 }

@@ -104,6 +104,8 @@ class TirelInputManager : public engine::Component {
                        bool savePreviousContext = false);
   // Back to the context under the top, at the item it had.
   void PressedCancelButton();
+  // Takes back the requests not yet carried out to open a context, as when its screen went before they were.
+  void DropSwitchesTo(std::string_view contextName);
   void ReturnToSavedContext();
   void SelectItemInContext(const std::string& contextName, int orderIndex);
   void BuildVerticalNavigationForContext(const std::string& contextName, int fromOrderIndex, int toOrderIndex);

@@ -25,6 +25,7 @@ local function caption_button(popup, name, x, method, acts)
                    FadeDuration = 0.1 },
         OnClick = { { target = "/" .. popup, method = method } },
       },
+      theme.Navigation { order = acts and 0 or 1 },
     },
     children = {
       Object {
@@ -52,7 +53,7 @@ return function(args)
   }
   return Object {
     name = args.name,
-    components = { theme.Fill(), args.controller(texts) },
+    components = { theme.Fill(), theme.ScreenContext(args.name), args.controller(texts) },
     children = {
       theme.Shade {},
       theme.Card {

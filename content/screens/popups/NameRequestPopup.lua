@@ -20,7 +20,7 @@ local function mode(name, y, onCall, order)
           Colors = { Normal = "#ffffff00", Highlighted = c.goldSoft, Pressed = c.rustSoft, Selected = c.rustSoft, Disabled = "#ffffff00" },
           OnValueChanged = onClick,
         },
-        TirelControlItem { targetContext = "Game", orderIndex = place },
+        TirelControlItem { orderIndex = place },
       },
       children = {
         Object { name = "Mark", components = { RectTransform { AnchorMin = { 0, 0 }, AnchorMax = { 1, 0 }, Pivot = { 0.5, 0 }, SizeDelta = { -40, 4 } }, Image { Tint = c.rust, RaycastTarget = false } } },
@@ -83,7 +83,7 @@ return pieces.CardOverShade {
         TextField { TextLabel = "Typed", Placeholder = "Hint", CharacterLimit = 24,
                     TargetGraphic = ".", Colors = { Normal = "#ffffff00", Highlighted = c.goldSoft, Pressed = c.goldSoft, Selected = c.goldSoft, Disabled = "#ffffff00" },
                     OnValueChanged = { { target = "/NameRequestPopup", method = "NameRequestWindow.OnNameInputChanged" } } },
-        TirelControlItem { targetContext = "Game", orderIndex = 0 },
+        TirelControlItem { orderIndex = 0 },
       },
       children = {
         Object { name = "Line", components = { RectTransform { AnchorMin = { 0, 0 }, AnchorMax = { 1, 0 }, Pivot = { 0.5, 0 }, SizeDelta = { -24, 3 } }, Image { Tint = c.ink, RaycastTarget = false } } },
