@@ -37,10 +37,9 @@ void ContextKeeper::CloseContext(const std::string& con) {
   // Returning to the screen below at its first item would lose the player's place there: it is opened at the item
   // it had, which also closes everything above it. A screen whose controls are all gone is going too, as when a
   // scene is unloaded with its windows, and is not returned to: its own closing carries on.
-  if (_stack.empty()) {
-    const std::vector<std::string>& opened = manager->ContextStack();
-    if (opened.size() > 1 && StillThere(*manager, opened[opened.size() - 2])) manager->PressedCancelButton();
-  } else if (StillThere(*manager, _stack.back())) {
+  // With no screen left beneath, the contexts under the manager's top belong to screens that have gone; the next
+  // screen to open takes over.
+  if (!_stack.empty() && StillThere(*manager, _stack.back())) {
     manager->ActivateContext(_stack.back(), SelectOnSwitch::Last);
   }
 }

@@ -26,8 +26,8 @@ class ContextKeeper {
 
   // Pushes the name and opens its context at the first item, unless it is on top already.
   void OpenContext(const std::string& con);
-  // Takes the name out and, when it was the top, returns to the context of the new top, at the item it had; with
-  // none left, to the context under the manager's top. A context left with no controls is not returned to.
+  // Takes the name out and, when it was the top, returns to the context of the new top, at the item it had. A
+  // context left with no controls is not returned to.
   void CloseContext(const std::string& con);
   const std::vector<std::string>& Stack() const { return _stack; }
 

@@ -262,7 +262,10 @@ class Reader {
     auto* control = target.GetComponent<engine::Selectable>();
     for (int move = 0; move < kMostMovesToAControl && aim; ++move) {
       const engine::Object* selected = engine::UiSystem::Of(_run->Game().World()).Selected();
-      if (selected == &target) return Submit();
+      if (selected == &target) {
+        if (std::getenv("NAVSHOT")) Shoot("selected");
+        return Submit();
+      }
       const auto* from = selected != nullptr ? selected->GetComponent<engine::Selectable>() : nullptr;
       if (from == nullptr || !from->IsInteractable()) {
         // Nothing holds the selection: a move brings it back. Twice in a row with no effect, and nothing can.

@@ -21,7 +21,7 @@ local function caption_button(popup, name, x, method, acts)
       Image { Tint = acts and c.rust or c.paperShade },
       Button {
         TargetGraphic = ".",
-        Colors = { Normal = "#ffffff", Highlighted = "#ffffffd9", Pressed = c.gold, Selected = c.goldSoft, Disabled = "#ffffff80",
+        Colors = { Normal = "#ffffff", Highlighted = "#ffffffd9", Pressed = c.gold, Selected = c.gold, Disabled = "#ffffff80",
                    FadeDuration = 0.1 },
         OnClick = { { target = "/" .. popup, method = method } },
       },

@@ -21,6 +21,8 @@ theme.colors = {
   inkFaint = "#1e181240",
   rust = { 0.76, 0.25, 0, 1 },
   rustSoft = { 0.76, 0.25, 0, 0.16 },
+  -- The wash of the control that keys and gamepads have selected: plain to see from across a room.
+  selected = { 0.76, 0.25, 0, 0.3 },
   gold = { 205 / 255, 152 / 255, 93 / 255, 1 },
   goldSoft = { 205 / 255, 152 / 255, 93 / 255, 0.35 },
   shade = "#1c1410d9",

@@ -77,8 +77,20 @@ pieces.Rule = theme.Rule
 
 -- The wash behind a control, which shows where the player is (gold) and what is pressed or selected (rust).
 local function washColors()
-  return { Normal = "#ffffff00", Highlighted = c.goldSoft, Pressed = c.rustSoft, Selected = c.rustSoft,
+  return { Normal = "#ffffff00", Highlighted = c.goldSoft, Pressed = c.rustSoft, Selected = c.selected,
            Disabled = "#ffffff00", FadeDuration = 0.1 }
+end
+
+-- A rust fleuron at a control's left edge, pointing at it while it holds the selection.
+local function selectionMark()
+  return Object {
+    name = "SelectionMark",
+    components = {
+      RectTransform { AnchorMin = { 0, 0.5 }, AnchorMax = { 0, 0.5 }, SizeDelta = { 40, 40 }, AnchoredPosition = { 34, 0 } },
+      Image { Source = "row_marker", Tint = c.rust, RaycastTarget = false },
+      TirelButtonIcon { followVisibilityOnSelect = ".." },
+    },
+  }
 end
 
 -- A button of words: `key`, `onClick`, `size`, `fontSize`, `interactable`, `context` and `order`.
@@ -95,6 +107,7 @@ function pieces.TextButton(args)
       pieces.Label { name = "Text", key = args.key, text = args.text, fontSize = args.fontSize or s.heading, fit = true,
                      minFontSize = 22, rect = fill(12), tint = args.tint },
       pieces.Rule { anchor = { 0.5, 0 }, at = { 0, 4 }, width = size[1] * 0.5, tint = c.inkFaint },
+      selectionMark(),
     },
   }
 end

@@ -17,7 +17,7 @@ local function mode(name, y, onCall, order)
         Image { Tint = "#ffffff" },
         Toggle {
           IsOn = isOn, Group = "..", TargetGraphic = ".", Checkmark = "Mark",
-          Colors = { Normal = "#ffffff00", Highlighted = c.goldSoft, Pressed = c.rustSoft, Selected = c.rustSoft, Disabled = "#ffffff00" },
+          Colors = { Normal = "#ffffff00", Highlighted = c.goldSoft, Pressed = c.rustSoft, Selected = c.selected, Disabled = "#ffffff00" },
           OnValueChanged = onClick,
         },
         TirelControlItem { orderIndex = place },
@@ -81,7 +81,7 @@ return pieces.CardOverShade {
         RectTransform { SizeDelta = { 640, 84 }, AnchoredPosition = { 0, 190 } },
         Image { Tint = "#ffffff" },
         TextField { TextLabel = "Typed", Placeholder = "Hint", CharacterLimit = 24,
-                    TargetGraphic = ".", Colors = { Normal = "#ffffff00", Highlighted = c.goldSoft, Pressed = c.goldSoft, Selected = c.goldSoft, Disabled = "#ffffff00" },
+                    TargetGraphic = ".", Colors = { Normal = "#ffffff00", Highlighted = c.goldSoft, Pressed = c.goldSoft, Selected = c.selected, Disabled = "#ffffff00" },
                     OnValueChanged = { { target = "/NameRequestPopup", method = "NameRequestWindow.OnNameInputChanged" } } },
         TirelControlItem { orderIndex = 0 },
       },

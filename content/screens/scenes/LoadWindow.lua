@@ -27,7 +27,7 @@ local function slot(index, y)
             SaveName = "Name", Date = "Date", MainGameObject = "..",
             TargetGraphic = "Wash", Navigation = "Explicit", SelectOnUp = neighbour(index - 1), SelectOnDown = neighbour(index + 1),
             SelectOnRight = "Delete",
-            Colors = { Normal = "#ffffff00", Highlighted = c.goldSoft, Pressed = c.rustSoft, Selected = c.rustSoft, Disabled = "#ffffff00" },
+            Colors = { Normal = "#ffffff00", Highlighted = c.goldSoft, Pressed = c.rustSoft, Selected = c.selected, Disabled = "#ffffff00" },
           },
           TirelControlItem { orderIndex = index - 1 },
         },
@@ -44,7 +44,7 @@ local function slot(index, y)
             components = {
               RectTransform { AnchorMin = { 1, 0.5 }, AnchorMax = { 1, 0.5 }, Pivot = { 1, 0.5 }, SizeDelta = { 80, 80 }, AnchoredPosition = { -16, 0 } },
               Image { Tint = "#ffffff" },
-              Button { TargetGraphic = ".", Colors = { Normal = "#ffffff00", Highlighted = c.goldSoft, Pressed = c.rustSoft, Selected = c.rustSoft, Disabled = "#ffffff00" },
+              Button { TargetGraphic = ".", Colors = { Normal = "#ffffff00", Highlighted = c.goldSoft, Pressed = c.rustSoft, Selected = c.selected, Disabled = "#ffffff00" },
                        OnClick = { { target = "..", method = "SaveSlot.DeleteSaveSlot", args = {} } } },
               TirelControlItem { orderIndex = index - 1, allowScaleAnimation = false },
             },

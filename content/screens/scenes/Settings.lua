@@ -20,7 +20,7 @@ local function resolutionList()
       Image { Tint = "#ffffff" },
       Dropdown {
         Options = resolutions, Value = 4, Template = "Template", CaptionText = "Caption", ItemText = "Template/Viewport/Content/Item/Text",
-        TargetGraphic = ".", Colors = { Normal = "#ffffff00", Highlighted = c.goldSoft, Pressed = c.rustSoft, Selected = c.rustSoft, Disabled = "#ffffff00" },
+        TargetGraphic = ".", Colors = { Normal = "#ffffff00", Highlighted = c.goldSoft, Pressed = c.rustSoft, Selected = c.selected, Disabled = "#ffffff00" },
         OnValueChanged = call("ResolutionDropdownValue_Changed"),
       },
       TirelControlItem { orderIndex = 9 },
@@ -49,7 +49,7 @@ local function resolutionList()
                     components = {
                       RectTransform { AnchorMin = { 0, 1 }, AnchorMax = { 1, 1 }, Pivot = { 0.5, 1 }, SizeDelta = { 0, 64 } },
                       Image { Tint = "#ffffff" },
-                      Toggle { Checkmark = "Mark", TargetGraphic = ".", Colors = { Normal = "#ffffff00", Highlighted = c.goldSoft, Pressed = c.rustSoft, Selected = c.goldSoft, Disabled = "#ffffff00" } },
+                      Toggle { Checkmark = "Mark", TargetGraphic = ".", Colors = { Normal = "#ffffff00", Highlighted = c.goldSoft, Pressed = c.rustSoft, Selected = c.selected, Disabled = "#ffffff00" } },
                       -- The open list lies over the canvas, outside the card: its entries name the card's context.
                       TirelControlItem { targetContext = "Settings", orderIndex = 9 },
                     },
