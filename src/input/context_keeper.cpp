@@ -17,10 +17,13 @@ ContextKeeper& ContextKeeper::Instance() { return Of(engine::World::Current()); 
 
 ContextKeeper& ContextKeeper::Of(engine::World& world) { return world.Statics<ContextKeeper>(); }
 
-void ContextKeeper::OpenContext(const std::string& con) {
+void ContextKeeper::OpenContext(const std::string& con, engine::Component* opener) {
   if (!_stack.empty() && _stack.back() == con) return;
   _stack.push_back(con);
-  if (TirelInputManager* manager = TirelInputManager::Instance()) manager->ActivateContext(con, 0);
+  TirelInputManager* manager = TirelInputManager::Instance();
+  if (manager == nullptr) return;
+  manager->ActivateContext(con, 0);
+  if (opener != nullptr) manager->SetOpenerOfLastSwitch(*opener);
 }
 
 void ContextKeeper::CloseContext(const std::string& con) {
@@ -62,9 +65,9 @@ std::string ContextActivator::ContextAround(const engine::Object& object) {
   return {};
 }
 
-void ContextActivator::OnEnable() { ContextKeeper::Of(GetWorld()).OpenContext(conName); }
+void ContextActivator::OnEnable() { ContextKeeper::Of(GetWorld()).OpenContext(conName, this); }
 
-void ContextActivator::Start() { ContextKeeper::Of(GetWorld()).OpenContext(conName); }
+void ContextActivator::Start() { ContextKeeper::Of(GetWorld()).OpenContext(conName, this); }
 
 void ContextActivator::OnDisable() { ContextKeeper::Of(GetWorld()).CloseContext(conName); }
 

@@ -7,6 +7,7 @@
 #include "engine/world/component.h"
 
 namespace engine {
+class Component;
 class Object;
 class World;
 }
@@ -24,8 +25,9 @@ class ContextKeeper {
   static ContextKeeper& Instance();
   static ContextKeeper& Of(engine::World& world);
 
-  // Pushes the name and opens its context at the first item, unless it is on top already.
-  void OpenContext(const std::string& con);
+  // Pushes the name and opens its context at the first item, unless it is on top already. A screen that goes before
+  // its context is opened, in the frame it came, is not opened: pass its component as the opener.
+  void OpenContext(const std::string& con, engine::Component* opener = nullptr);
   // Takes the name out and, when it was the top, returns to the context of the new top, at the item it had. A
   // context left with no controls is not returned to.
   void CloseContext(const std::string& con);

@@ -178,7 +178,10 @@ bool TirelContext::SelectControl(TirelControlItem& item) {
 }
 
 void TirelContext::Activate(SelectOnSwitch select, int indexToSelect) {
+  const std::size_t held = _contextItems.size();
   CheckForNullItems();
+  // A screen destroyed in the frame it was asked for has no item left to select, and that is no fault.
+  const bool allGone = held > 0 && _contextItems.empty();
   _isActive = true;
   ChangeNavigationMode(engine::NavigationMode::Explicit);
   switch (select) {
@@ -207,7 +210,11 @@ void TirelContext::Activate(SelectOnSwitch select, int indexToSelect) {
   }
   TirelControlItem* current = CurrentItem();
   if (current == nullptr) {
-    engine::LogError("Can't find item with index {} in context '{}'", _currentIndex, _name);
+    if (allGone) {
+      engine::LogDebug("The items of context '{}' have gone", _name);
+    } else {
+      engine::LogError("Can't find item with index {} in context '{}'", _currentIndex, _name);
+    }
     return;
   }
   if (_selectsInInterface && ControlOf(current) != nullptr) SelectControl(*current);

@@ -176,6 +176,12 @@ void TirelInputManager::DropSwitchesTo(std::string_view contextName) {
   std::erase_if(_queueSwitchContext, [contextName](const SwitchContext& each) { return each.contextName == contextName; });
 }
 
+void TirelInputManager::SetOpenerOfLastSwitch(engine::Component& opener) {
+  if (_queueSwitchContext.empty()) return;
+  _queueSwitchContext.back().opener = &opener;
+  _queueSwitchContext.back().hasOpener = true;
+}
+
 void TirelInputManager::ReturnToSavedContext() {
   if (!_savedContext.empty()) ActivateContext(_savedContext, SelectOnSwitch::Last);
 }
@@ -432,6 +438,7 @@ void TirelInputManager::ProceedSwitchContexts() {
   std::vector<SwitchContext> requests = std::exchange(_queueSwitchContext, {});
   std::ranges::stable_sort(requests, {}, &SwitchContext::priority);
   for (const SwitchContext& request : requests) {
+    if (request.hasOpener && (!request.opener || request.opener->IsDestroyed())) continue;
     TirelContext* context = FindContext(request.contextName);
     if (context == nullptr) {
       engine::LogError("Context '{}' is not exist.", request.contextName);
