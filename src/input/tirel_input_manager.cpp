@@ -449,8 +449,10 @@ void TirelInputManager::ProceedSwitchContexts() {
       while (_contextStack.back() != request.contextName) {
         if (TirelContext* top = FindContext(_contextStack.back())) top->Deactivate();
         _contextStack.pop_back();
+        // A context passed on the way down whose screen has gone has nothing to select: it is not woken.
         if (_contextStack.back() != request.contextName) {
-          if (TirelContext* below = FindContext(_contextStack.back())) below->Activate(SelectOnSwitch::Last);
+          TirelContext* below = FindContext(_contextStack.back());
+          if (below != nullptr && !below->Items().empty()) below->Activate(SelectOnSwitch::Last);
         }
       }
     } else {

@@ -262,10 +262,7 @@ class Reader {
     auto* control = target.GetComponent<engine::Selectable>();
     for (int move = 0; move < kMostMovesToAControl && aim; ++move) {
       const engine::Object* selected = engine::UiSystem::Of(_run->Game().World()).Selected();
-      if (selected == &target) {
-        if (std::getenv("NAVSHOT")) Shoot("selected");
-        return Submit();
-      }
+      if (selected == &target) return Submit();
       const auto* from = selected != nullptr ? selected->GetComponent<engine::Selectable>() : nullptr;
       if (from == nullptr || !from->IsInteractable()) {
         // Nothing holds the selection: a move brings it back. Twice in a row with no effect, and nothing can.
@@ -283,11 +280,6 @@ class Reader {
       }
       const Way* way = FirstMoveTowards(*from, *control);
       if (way == nullptr) return Unreachable(target, fmt::format("no way leads there from {}", selected->Path()));
-      if (std::getenv("NAVTRACE")) {
-        const engine::Selectable* next = Neighbour(*from, *way);
-        fmt::print(stderr, "at {} -> {} by {} expecting {}\n", selected->Path(), target.Path(), way->Key,
-                   next ? next->Path() : "-");
-      }
       Move(*way);
     }
     if (aim) Unreachable(target, "the selection never came to it");
@@ -302,10 +294,6 @@ class Reader {
       (void)player.PressKey(way.Key);
     }
     Frame(2);
-    if (std::getenv("NAVTRACE")) {
-      const engine::Object* now = engine::UiSystem::Of(_run->Game().World()).Selected();
-      fmt::print(stderr, "   now {}\n", now ? now->Path() : "-");
-    }
   }
 
   bool Submit() {
