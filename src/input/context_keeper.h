@@ -10,7 +10,7 @@ namespace engine {
 class Component;
 class Object;
 class World;
-}
+}  // namespace engine
 
 namespace input {
 

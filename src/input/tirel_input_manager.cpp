@@ -173,7 +173,8 @@ void TirelInputManager::PressedCancelButton() {
 }
 
 void TirelInputManager::DropSwitchesTo(std::string_view contextName) {
-  std::erase_if(_queueSwitchContext, [contextName](const SwitchContext& each) { return each.contextName == contextName; });
+  std::erase_if(_queueSwitchContext,
+                [contextName](const SwitchContext& each) { return each.contextName == contextName; });
 }
 
 void TirelInputManager::SetOpenerOfLastSwitch(engine::Component& opener) {

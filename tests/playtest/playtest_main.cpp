@@ -108,8 +108,8 @@ int main(int argc, char** argv) {
     engine::SetLogLevel(engine::LogLevel::Warning);
     playtest::Experience experience;
     playtest::StoryIndex index = playtest::ReadStoryIndex(options);
-    nlohmann::ordered_json summary = {{"runs", 0},   {"finished", 0},  {"stuck", 0},
-                                      {"errors", 0}, {"overflows", 0}, {"missing_terms", 0}, {"unreachable", 0}};
+    nlohmann::ordered_json summary = {{"runs", 0},      {"finished", 0},      {"stuck", 0},      {"errors", 0},
+                                      {"overflows", 0}, {"missing_terms", 0}, {"unreachable", 0}};
     bool failed = false;
     for (std::uint32_t seed = options.FirstSeed; seed <= options.LastSeed; ++seed) {
       const playtest::RunReport run = playtest::Play(options, seed, experience);

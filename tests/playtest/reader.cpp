@@ -260,16 +260,18 @@ class Reader {
   bool Navigate(engine::Object& target) {
     const engine::Handle<engine::Object> aim(&target);
     auto* control = target.GetComponent<engine::Selectable>();
+    int wakes = 0;
     for (int move = 0; move < kMostMovesToAControl && aim; ++move) {
       const engine::Object* selected = engine::UiSystem::Of(_run->Game().World()).Selected();
       if (selected == &target) return Submit();
       const auto* from = selected != nullptr ? selected->GetComponent<engine::Selectable>() : nullptr;
       if (from == nullptr || !from->IsInteractable()) {
         // Nothing holds the selection: a move brings it back. Twice in a row with no effect, and nothing can.
-        if (move >= 2) return Unreachable(target, "nothing takes the selection");
+        if (++wakes > 2) return Unreachable(target, "nothing takes the selection");
         Move(kWays[1]);
         continue;
       }
+      wakes = 0;
       if (const auto* field = dynamic_cast<const engine::TextField*>(from);
           field != nullptr && field->IsEditing() && _options.Input == InputKind::Keyboard) {
         // The keys belong to the text while it is being written: a person writes the name and ends with Enter.
