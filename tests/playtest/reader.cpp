@@ -332,8 +332,10 @@ class Reader {
       if (!candidates.empty()) {
         engine::Object* target = Choose(candidates);
         Remember("twice: " + Key(*target));
+        // The first press may take its control away with its screen.
+        const engine::Handle<engine::Object> twice(target);
         if (_options.Input == InputKind::Pointer) {
-          if (player.Click(*target)) (void)player.Click(*target);
+          if (player.Click(*target) && twice) (void)player.Click(*target);
         } else if (Navigate(*target)) {
           (void)Submit();
         }
