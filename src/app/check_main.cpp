@@ -13,6 +13,7 @@
 #include "core/hero/parameter.h"
 #include "core/story/key_chapter_parameters.h"
 #include "core/story/objective.h"
+#include "core/text_block.h"
 #include "engine/content/assets.h"
 #include "engine/content/content_files.h"
 #include "engine/content/lua_content.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
     AddAssetKind<core::Character>(check, assets, "assets/characters");
     AddAssetKind<core::Objective>(check, assets, "assets/objectives");
     AddAssetKind<core::GameEvent>(check, assets, "assets/events");
+    AddAssetKind<core::HudVisualEffect>(check, assets, "assets/effects");
     AddAssetKind<core::ParametersDefault>(check, assets, "assets/defaults/ParametersDefault.lua");
     AddAssetKind<core::RelationsDefault>(check, assets, "assets/defaults/RelationsDefault.lua");
     AddAssetKind<core::KeyChapterParametersDefault>(check, assets, "assets/defaults/KeyChapterParametersDefault.lua");

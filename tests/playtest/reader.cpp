@@ -241,15 +241,15 @@ class Reader {
     ++_report.Presses;
     ++_pressesInScene;
     Remember(key);
+    // The press may take the control away (a scene ends), so it is held by a handle, not by its address.
     const engine::Handle<engine::Object> pressed(target);
     if (_options.Input == InputKind::Pointer) {
       if (!player.Click(*target)) return;
     } else if (!Navigate(*target)) {
       return;
     }
-    // What was pressed may have gone with its screen.
     if (!pressed) return;
-    if (auto* field = target->GetComponent<engine::TextField>(); field != nullptr && field->Text.empty()) {
+    if (auto* field = pressed->GetComponent<engine::TextField>(); field != nullptr && field->Text.empty()) {
       player.Type(_options.Name);
       (void)player.PressKey("Return");
     }

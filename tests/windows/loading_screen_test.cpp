@@ -130,9 +130,10 @@ TEST_F(LoadingScreenTest, GoingOnReopensTheLastSceneUnlessItWasSeenThrough) {
     bool shown;
     std::string opened;
   };
-  for (const Case& row : {Case{"StoryScene", true, false, "StoryScene"}, Case{"StoryScene", true, true, ""},
+  // When the loading screen moves on, the flow opens the first scene of the road not yet read: here, none was.
+  for (const Case& row : {Case{"StoryScene", true, false, "StoryScene"}, Case{"StoryScene", true, true, "Disclaimer"},
                           Case{"StoryScene", false, false, "StoryScene"}, Case{"", false, false, "Disclaimer"},
-                          Case{"MainMenu", false, false, ""}}) {
+                          Case{"MainMenu", false, false, "Disclaimer"}}) {
     SCOPED_TRACE(row.last + (row.listed ? " listed" : "") + (row.shown ? " shown" : ""));
     Manager().SetOpenedSceneName("");
     Manager().SetLastOpenScene(row.last);

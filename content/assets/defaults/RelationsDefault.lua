@@ -9,5 +9,7 @@ return {
     { Character = "GloriaMoretti", Relation = 0, Status = "Not", Description = "GloriaMoretti.Description", IsUnlocked = false },
     { Character = "Tommas", Relation = 0, Status = "Acquaintance", Description = "Tommas.Description", IsUnlocked = false },
     { Character = "Jeanne", Relation = 0, Status = "Not", Description = "Jeanne.Description", IsUnlocked = false },
+    { Character = "Sofia", Relation = 0, Status = "Acquaintance", Description = "Sofia.Description", IsUnlocked = false },
+    { Character = "Kassiy", Relation = 0, Status = "Acquaintance", Description = "Kassiy.Description", IsUnlocked = false },
   },
 }

@@ -279,8 +279,9 @@ function theme.AnswerRow(args)
     children[#children + 1] = picture("Icon", icon, RectTransform { AnchorMin = { 1, 0.5 }, AnchorMax = { 1, 0.5 }, SizeDelta = { 40, 40 }, AnchoredPosition = { -32, 0 } },
                                       state == "locked" and c.inkSoft or c.ink)
   end
-  -- The wash behind the row shows the button's state, so that the row's text and icon keep their own inks.
-  table.insert(children, 1, picture("Wash", "row_wash", fill(), state == "selected" and c.rust or c.gold))
+  -- The wash behind the row shows the button's state, so that the row's text and icon keep their own inks; it is
+  -- also what takes the row's presses.
+  table.insert(children, 1, picture("Wash", "row_wash", fill(), state == "selected" and c.rust or c.gold, { RaycastTarget = true }))
   return Object {
     name = args.name or "Answer",
     components = {

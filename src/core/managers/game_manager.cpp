@@ -68,6 +68,13 @@ void ExposeGameManagerOperations(engine::FlowOperations& flow) {
     TheGameManager().LoadScene(TextArgument(arguments, "LoadScene"));
     return engine::Value();
   });
+  flow.Expose("GameManager.OpenedSceneName", [](std::span<const engine::Value> /*arguments*/) {
+    return engine::Value(TheGameManager().OpenedSceneName());
+  });
+  flow.Expose("GameManager.IncreaceYear", [](std::span<const engine::Value> arguments) {
+    TheGameManager().IncreaceYear(arguments.empty() ? 1 : WholeNumber(arguments.front()));
+    return engine::Value();
+  });
   flow.Expose("GameManager.EndOfChapter", [](std::span<const engine::Value> /*arguments*/) {
     return engine::Value(TheGameManager().EndOfChapter());
   });

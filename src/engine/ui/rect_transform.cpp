@@ -20,8 +20,9 @@ void RectTransform::Stretch() {
 }
 
 void RectTransform::SetSizeAlong(int axis, float size) {
-  // The span of the anchors is what the size adds to; it is the current size less what SizeDelta adds.
-  const float span = _rect.Size()[axis] - SizeDelta[axis];
+  // The span of the anchors is what the size adds to, as the parent was last laid out; a rectangle that was never
+  // laid out (an object still hidden) has no span between anchors that coincide.
+  const float span = (AnchorMax[axis] - AnchorMin[axis]) * _parentSize[axis];
   SizeDelta[axis] = size - span;
   _rect.Min[axis] = -size * Pivot[axis];
   _rect.Max[axis] = _rect.Min[axis] + size;
@@ -34,6 +35,8 @@ void RectTransform::SetSize(Vec2 size) {
 
 void RectTransform::Place(const Rect& parentRect, const Affine& parentToCanvas) {
   const Vec2 parentSize = parentRect.Size();
+  _parentSize = parentSize;
+  _placed = true;
   const Vec2 anchorLow = parentRect.Min + parentSize * AnchorMin;
   const Vec2 anchorHigh = parentRect.Min + parentSize * AnchorMax;
   const Vec2 size = anchorHigh - anchorLow + SizeDelta;

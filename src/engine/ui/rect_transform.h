@@ -24,8 +24,9 @@ class RectTransform : public Component {
 
   // Anchored at every corner of the parent, with no margin.
   void Stretch();
-  // The size along each axis, as the last layout found it; setting it changes SizeDelta so that it becomes so.
-  Vec2 Size() const { return _rect.Size(); }
+  // The size along each axis, as the last layout found it (before the first, what the fields alone make of it);
+  // setting it changes SizeDelta so that it becomes so.
+  Vec2 Size() const { return _placed ? _rect.Size() : SizeDelta; }
   void SetSize(Vec2 size);
   void SetSizeAlong(int axis, float size);
 
@@ -45,6 +46,8 @@ class RectTransform : public Component {
 
  private:
   Rect _rect{{-50, -50}, {50, 50}};
+  Vec2 _parentSize;
+  bool _placed = false;
   Affine _toCanvas;
 };
 

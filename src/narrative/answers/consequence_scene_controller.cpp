@@ -82,6 +82,8 @@ void ConsequenceSceneController::Start() {
     engine::LogError("[ConsequenceSceneController] {} has no consequence panel", Path());
   }
   if (ui != nullptr) ui->CurrentScenePrefab = &GetObject();
+  // A scene written without a title of its own is titled by its name, as every story scene is.
+  if (TitleKey.empty()) FixTitle();
   SetTitle(
       SubstituteEl(core::Translate(world, TitleKey), HeroHoldsNobleSword(), core::Translate(world, "SwordNobleEl")));
   Listen(kShowConsequence, [this](engine::Object* page) { ShowConsequence(page); });

@@ -124,6 +124,7 @@ void SceneAnimationController::InitiateSceneAnimation() {
 }
 
 void SceneAnimationController::ShowPagesAndFadeCover() {
+  _pagesShown = true;
   SetActive(_leftPage, true);
   SetActive(_rightPage, true);
   SetActive(Image, true);

@@ -61,6 +61,9 @@ class SceneAnimationController : public engine::Component {
   void SetConsequenceActive();
   void FinishConsequenceAnimationEventHandler();
 
+  // Whether the scene's pages have been shown for reading.
+  bool PagesShown() const { return _pagesShown; }
+
  protected:
   void OnCreate() override;
 
@@ -86,6 +89,7 @@ class SceneAnimationController : public engine::Component {
   core::SceneStates _resumedIn = core::SceneStates::SceneState_SHOW_ANIMATION;
   // This scene's own consequence faded out, so its postgame is not a reopened one.
   bool _consequenceFadedOut = false;
+  bool _pagesShown = false;
   bool _handedOver = false;
 };
 

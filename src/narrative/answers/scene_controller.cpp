@@ -138,13 +138,19 @@ void SceneController::Start() {
 }
 
 engine::Routine SceneController::LayOutRightPage() {
+  // A scene resumed past its page turn shows its pages at once; the page it shows is then left as it is, or the
+  // answers it leads to would stay hidden for good.
+  const auto shownAlready = [this] {
+    const auto* animation = GetObject().GetComponent<SceneAnimationController>();
+    return animation != nullptr && animation->PagesShown();
+  };
   co_await engine::Seconds(0.1);
-  if (engine::CanvasGroup* page = _rightPage.TryGet()) {
+  if (engine::CanvasGroup* page = _rightPage.TryGet(); page != nullptr && !shownAlready()) {
     page->Alpha = 0;
     page->GetObject().SetActive(true);
   }
   co_await engine::Seconds(0.2);
-  if (engine::CanvasGroup* page = _rightPage.TryGet()) {
+  if (engine::CanvasGroup* page = _rightPage.TryGet(); page != nullptr && !shownAlready()) {
     page->Alpha = 1;
     page->GetObject().SetActive(false);
   }

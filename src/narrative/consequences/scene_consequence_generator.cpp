@@ -17,6 +17,7 @@
 #include "narrative/answers/scene_controller.h"
 #include "narrative/consequences/row_fields.h"
 #include "narrative/events.h"
+#include "ui/pressed_button.h"
 
 namespace narrative {
 
@@ -46,7 +47,7 @@ void SceneConsequenceGenerator::Describe(engine::TypeBuilder<SceneConsequenceGen
       .Field("switchPanelsDelay", &SceneConsequenceGenerator::switchPanelsDelay)
       .Field("_leftPage", &SceneConsequenceGenerator::_leftPage)
       .Field("_rightPage", &SceneConsequenceGenerator::_rightPage)
-      .Method("NPS_PanelNextButton_Click", &SceneConsequenceGenerator::NPS_PanelNextButton_Click)
+      .Method("NPS_PanelNextButton_Click", &SceneConsequenceGenerator::NextButtonAt)
       .Method("BlockButtons", &SceneConsequenceGenerator::BlockButtons)
       .Method("ShowCharacterInfo", &SceneConsequenceGenerator::ShowCharacterInfo);
 }
@@ -148,6 +149,10 @@ void SceneConsequenceGenerator::ReleaseButton() {
   if (engine::Button* button = _continueButton.TryGet()) button->Interactable = true;
   BlockHud(false);
   _switching = false;
+}
+
+void SceneConsequenceGenerator::NextButtonAt(const std::string& path) {
+  NPS_PanelNextButton_Click(engine::Handle<engine::Button>(&ui::PressedButton(*this, path)));
 }
 
 void SceneConsequenceGenerator::NPS_PanelNextButton_Click(const engine::Handle<engine::Button>& button) {

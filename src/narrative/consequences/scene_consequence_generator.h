@@ -41,6 +41,8 @@ class SceneConsequenceGenerator : public ConsequenceCourse {
   // ---- Scene data
   // NOLINTNEXTLINE(readability-identifier-naming): as content names it
   void NPS_PanelNextButton_Click(const engine::Handle<engine::Button>& button);
+  // The same, for content, which names the pressed button by its path from this object.
+  void NextButtonAt(const std::string& path);
   void BlockButtons() const;
   // Moves the first page's sliders and frees the HUD.
   void Handler();

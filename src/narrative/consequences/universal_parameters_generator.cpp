@@ -13,6 +13,7 @@
 #include "narrative/consequences/row_fields.h"
 #include "narrative/events.h"
 #include "ui/hud.h"
+#include "ui/pressed_button.h"
 
 namespace narrative {
 
@@ -37,7 +38,7 @@ UniversalParametersGenerator::UniversalParametersGenerator()
 void UniversalParametersGenerator::Describe(engine::TypeBuilder<UniversalParametersGenerator>& type) {
   DescribeCourse(type);
   type.Field("_itsScene", &UniversalParametersGenerator::_itsScene)
-      .Method("NPS_PanelNextButton_Click", &UniversalParametersGenerator::NPS_PanelNextButton_Click)
+      .Method("NPS_PanelNextButton_Click", &UniversalParametersGenerator::NextButtonAt)
       .Method("TurnOnFirstNpsPanel", &UniversalParametersGenerator::TurnOnFirstNpsPanel);
 }
 
@@ -188,6 +189,10 @@ void UniversalParametersGenerator::StartSliderAnimation(const std::vector<Animat
 }
 
 // ---- Next
+
+void UniversalParametersGenerator::NextButtonAt(const std::string& path) {
+  NPS_PanelNextButton_Click(engine::Handle<engine::Button>(&ui::PressedButton(*this, path)));
+}
 
 void UniversalParametersGenerator::NPS_PanelNextButton_Click(const engine::Handle<engine::Button>& /*button*/) {
   if (_phase != Phase::Pages) return;

@@ -72,6 +72,8 @@ class UniversalParametersGenerator : public ConsequenceCourse, public IUniversal
   void OpenParamsPanel() override;
   void CloseParamsPanel() override;
   void NPS_PanelNextButton_Click(const engine::Handle<engine::Button>& button) override;
+  // The same, for content, which names the pressed button by its path from this object.
+  void NextButtonAt(const std::string& path);
   void GoNextScene(const engine::Handle<engine::Button>& button) override;
   std::string CheckSegment(const core::Parameter& parameter, int value) const override;
   void StartSliderAnimation(const std::vector<ISliderAnimation*>& sliders, const std::vector<int>& totals,

@@ -312,7 +312,8 @@ void TextBlockData::SetData(TextController& textController, int textBlockIndex) 
     throw engine::Error("The text has no block {}", textBlockIndex);
   }
   core::TextBlock& block = textController.TextBlock[static_cast<std::size_t>(textBlockIndex)];
-  block.SpeechByKey = TextKey;
+  // A record written without a term of its own keeps the term its block was built with.
+  if (!TextKey.empty()) block.SpeechByKey = TextKey;
   block.Character = LoadByName<core::Character>(SpeakerKey);
   block.UseTextBlockSpecialSceneries = UseTextBlockSpecialSceneries;
   if (!UseTextBlockSpecialSceneries) return;

@@ -45,13 +45,6 @@ void CloseEveryTooltip(engine::World& world) {
   }
 }
 
-engine::Button& PressedButton(const engine::Component& from, std::string_view path) {
-  engine::Object* object = from.GetObject().Find(path);
-  engine::Button* button = object != nullptr ? object->GetComponent<engine::Button>() : nullptr;
-  if (button == nullptr) throw engine::Error("{} names no button at \"{}\"", from.Path(), path);
-  return *button;
-}
-
 void ClearSelection(engine::World& world) { engine::UiSystem::Of(world).SetSelected(nullptr); }
 
 void LoadInPlaceOfAll(engine::World& world, std::string_view scene) {

@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/world/component.h"
 #include "engine/world/world.h"
+#include "ui/pressed_button.h"
 
 // What the title screens' components all do the same way: reach the sound manager, close the tooltips, find the
 // control a binding names, and load a title scene.
@@ -25,9 +26,7 @@ void PlayClick(const SoundClipAsset& clip = {});
 
 // Every live tooltip closes.
 void CloseEveryTooltip(engine::World& world);
-// The control at a path from a component's object, which a binding passes as the control that was pressed. Throws
-// naming the path when there is none.
-engine::Button& PressedButton(const engine::Component& from, std::string_view path);
+using ui::PressedButton;
 // Nothing holds the interface's selection any more.
 void ClearSelection(engine::World& world);
 // Loads a title scene in place of every open scene, as the menu, the credits and their ways back do.

@@ -108,5 +108,24 @@ TEST_F(CanvasTest, TheWholeReferenceStaysInViewFromFourByThreeToTwentyOneByNine)
   }
 }
 
+// A size set on a piece that was never laid out (it lies under a hidden page) is the size it gets once it is shown,
+// whether its anchors meet at a point or span its parent.
+TEST_F(CanvasTest, ASizeSetWhileHiddenIsTheSizeShown) {
+  Object& page = world.CreateObject("Page", world.FindObject("Canvas"));
+  page.SetActive(false);
+  auto* point = world.CreateObject("Point", &page).AddComponent<RectTransform>();
+  point->SizeDelta = {700, 700};
+  auto* stretched = world.CreateObject("Stretched", &page).AddComponent<RectTransform>();
+  stretched->Stretch();
+  page.AddComponent<RectTransform>()->SizeDelta = {800, 900};
+  point->SetSizeAlong(1, 550);
+  page.SetActive(true);
+  Frames();
+  EXPECT_EQ(point->Size(), (Vec2{700, 550}));
+  stretched->SetSizeAlong(1, 600);
+  Frames();
+  EXPECT_EQ(stretched->Size(), (Vec2{800, 600}));
+}
+
 }  // namespace
 }  // namespace engine

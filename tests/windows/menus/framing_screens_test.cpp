@@ -115,7 +115,8 @@ TEST_F(FramingScreensTest, AtTheEndOfAGameTheCreditsMenuButtonHandsOverToTheFlow
   Open("GameOverCredits");
   ASSERT_TRUE(player->Click("GameOverCredits/Desk/Book/RightPage/Menu"));
   EXPECT_EQ(TakeClicks(), 1);
-  EXPECT_EQ(game->World().FindScene("MainMenu"), nullptr);
+  ASSERT_TRUE(WaitForScene("MainMenu", true, 100'000)) << "the flow takes a life told to its end back to the menu";
+  ASSERT_TRUE(WaitForScene("GameOverCredits", /*loaded=*/false));
 
   game->World().LoadScene("GameOverCredits");
   player->Frame(2);

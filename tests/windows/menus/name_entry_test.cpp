@@ -52,7 +52,7 @@ TEST_F(NameEntryTest, NextTakesTwoCharactersAndStartsTheGameWithTheChosenModes) 
   player->Frame();
   EXPECT_EQ(player->Find("NameRequestPopup"), nullptr);
   EXPECT_EQ(core::ParametersManager::Instance()->HeroName(), "Ada");
-  EXPECT_EQ(core::GameManager::Instance()->CurrentGameState(), core::GameState::RUNNING);
+  EXPECT_EQ(core::GameManager::Instance()->OpenedSceneName(), "Disclaimer") << "the flow begins the story";
   EXPECT_FALSE(core::GameManager::Instance()->StoryMode);
   EXPECT_TRUE(core::GameManager::Instance()->IronManMode);
   EXPECT_EQ(save::SaveLoadManager::Instance()->GetCurrentSavesCount(), 1);
