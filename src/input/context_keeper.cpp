@@ -69,9 +69,20 @@ void ContextActivator::OnEnable() { ContextKeeper::Of(GetWorld()).OpenContext(co
 
 void ContextActivator::Start() { ContextKeeper::Of(GetWorld()).OpenContext(conName, this); }
 
-void ContextActivator::OnDisable() { ContextKeeper::Of(GetWorld()).CloseContext(conName); }
+bool ContextActivator::AnotherKeepsItOpen() const {
+  for (const ContextActivator* other : GetWorld().FindComponents<ContextActivator>()) {
+    if (other != this && other->conName == conName && !other->IsDestroyed() && other->IsActiveAndEnabled()) return true;
+  }
+  return false;
+}
 
-void ContextActivator::OnDestroy() { ContextKeeper::Of(GetWorld()).CloseContext(conName); }
+void ContextActivator::OnDisable() {
+  if (!AnotherKeepsItOpen()) ContextKeeper::Of(GetWorld()).CloseContext(conName);
+}
+
+void ContextActivator::OnDestroy() {
+  if (!AnotherKeepsItOpen()) ContextKeeper::Of(GetWorld()).CloseContext(conName);
+}
 
 // ---- DynamicContextBehaviour
 

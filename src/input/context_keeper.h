@@ -42,7 +42,8 @@ class ContextKeeper {
 
 // Opens a context while its object is shown, through the keeper: when it starts and whenever it is enabled; and
 // closes it when it is disabled or destroyed. A window or popup that carries one is navigable as soon as it appears
-// and gives the navigation back when it goes.
+// and gives the navigation back when it goes. Screens that share a context, such as the story's page and the HUD over
+// it, keep it open while any of them is shown.
 class ContextActivator : public engine::Component {
  public:
   std::string conName;  // NOLINT(readability-identifier-naming): the name scene data gives it
@@ -57,6 +58,9 @@ class ContextActivator : public engine::Component {
   void Start() override;
   void OnDisable() override;
   void OnDestroy() override;
+
+ private:
+  bool AnotherKeepsItOpen() const;
 };
 
 // Puts every interactable button of the loaded scenes into the context "Game" in a row, whenever the number of

@@ -201,6 +201,20 @@ TEST_F(BuildersTest, ControlsThatNameNoContextJoinTheirScreensAndNothingUnderAPo
   EXPECT_TRUE(player.NoErrors());
 }
 
+TEST_F(BuildersTest, ScreensThatShareAContextKeepItOpenWhileEitherIsShown) {
+  // The story's page and the HUD over it: a window hides the page, and the HUD's buttons must still be reached.
+  engine::Object& page = Screen("Story", 2, 100);
+  Screen("Story", 1, 600);
+  const TirelControlItem* hudButton = screens["Story"][0];
+  Frame();
+  page.SetActive(false);
+  Frame(2);
+  EXPECT_THAT(ContextKeeper::Of(world).Stack(), ElementsAre("Story"));
+  EXPECT_TRUE(manager->ContextIsActive("Story"));
+  EXPECT_EQ(Selected(), ObjectOf(hudButton));
+  EXPECT_TRUE(player.NoErrors());
+}
+
 TEST_F(BuildersTest, ButtonsWithoutNavigationOfTheirOwnJoinTheGameContextInARow) {
   const auto buttons = Buttons(4);
   buttons[1]->Interactable = false;
