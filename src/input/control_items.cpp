@@ -6,6 +6,7 @@
 #include "engine/ui/pointer.h"
 #include "engine/ui/ui_system.h"
 #include "engine/world/world.h"
+#include "input/context_keeper.h"
 #include "input/tirel_input_manager.h"
 
 namespace input {
@@ -38,6 +39,7 @@ void TirelControlItem::Describe(engine::TypeBuilder<TirelControlItem>& type) {
 }
 
 void TirelControlItem::OnCreate() {
+  if (targetContext.empty()) targetContext = ContextActivator::ContextAround(GetObject());
   if (!targetContext.empty()) {
     if (TirelInputManager* manager = ManagerFor(*this)) manager->AddItemToContext(this);
   }
@@ -203,6 +205,7 @@ void TirelScrollRectItem::Describe(engine::TypeBuilder<TirelScrollRectItem>& typ
 
 void TirelScrollRectItem::OnCreate() {
   _scrollRect = GetObject().GetComponent<engine::ScrollView>();
+  if (targetContext.empty()) targetContext = ContextActivator::ContextAround(GetObject());
   if (targetContext.empty()) return;
   if (TirelInputManager* manager = ManagerFor(*this)) manager->AddScrollRectToContext(this);
 }

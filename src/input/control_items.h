@@ -24,9 +24,12 @@ namespace input {
 // index, takes part in that context's links while the context is active, pops briefly when it is selected so that
 // the player sees where the selection went, and is clicked by an input action of its own. It follows the
 // interface's selection of its object and tells selectEvent and deselectEvent when it changes.
+//
+// An item made with no context joins the one of the screen it lies on, the context of the nearest ContextActivator
+// at or above its object, so that a control that a screen gains is navigable there without naming anything.
 class TirelControlItem : public engine::Component {
  public:
-  // No context is joined while it is empty.
+  // No context is joined while it is empty, after the screen's has been looked for.
   std::string targetContext;
   int orderIndex = 0;
   // The action whose press clicks the control; 0 or below for none.
@@ -113,7 +116,7 @@ class TirelHotkeyItem : public engine::Component {
 };
 
 // Hands the scroll view on its object to a context, which then scrolls it by the scroll axis and keeps the current
-// item in view.
+// item in view. With no context named it serves the screen's, as a control item does.
 class TirelScrollRectItem : public engine::Component {
  public:
   std::string targetContext;

@@ -106,6 +106,10 @@ void TirelContext::AddItem(TirelControlItem* item) {
   _contextItems.emplace_back(item);
   Subscribe(*item);
   SortItems();
+  // A control of a closed context cannot be reached from the screen the player is on.
+  if (engine::Selectable* control = item->GetObject().GetComponent<engine::Selectable>()) {
+    SetMode(*control, _isActive ? engine::NavigationMode::Explicit : engine::NavigationMode::None);
+  }
 }
 
 void TirelContext::RemoveItem(TirelControlItem* item, bool selectNew) {
@@ -174,7 +178,10 @@ bool TirelContext::SelectControl(TirelControlItem& item) {
 }
 
 void TirelContext::Activate(SelectOnSwitch select, int indexToSelect) {
+  const std::size_t held = _contextItems.size();
   CheckForNullItems();
+  // A screen destroyed in the frame it was asked for has no item left to select, and that is no fault.
+  const bool allGone = held > 0 && _contextItems.empty();
   _isActive = true;
   ChangeNavigationMode(engine::NavigationMode::Explicit);
   switch (select) {
@@ -203,7 +210,11 @@ void TirelContext::Activate(SelectOnSwitch select, int indexToSelect) {
   }
   TirelControlItem* current = CurrentItem();
   if (current == nullptr) {
-    engine::LogError("Can't find item with index {} in context '{}'", _currentIndex, _name);
+    if (allGone) {
+      engine::LogDebug("The items of context '{}' have gone", _name);
+    } else {
+      engine::LogError("Can't find item with index {} in context '{}'", _currentIndex, _name);
+    }
     return;
   }
   if (_selectsInInterface && ControlOf(current) != nullptr) SelectControl(*current);
@@ -342,6 +353,7 @@ void TirelContext::BuildNavigation(int fromOrderIndex, int toOrderIndex, TirelNa
       back(*control) = i > 0 && order > fromOrderIndex ? ControlOf(_contextItems[i - 1]) : nullptr;
       on(*control) = i + 1 < count && order < toOrderIndex ? ControlOf(_contextItems[i + 1]) : nullptr;
     }
+    if (_isActive) ChangeNavigationMode(engine::NavigationMode::Explicit);
     return;
   }
   if (fromOrderIndex == toOrderIndex) return;
@@ -362,12 +374,20 @@ void TirelContext::BuildNavigation(int fromOrderIndex, int toOrderIndex, TirelNa
   if (connection == TirelNavigationConnection::Both || connection == TirelNavigationConnection::ToFrom) {
     back(*to) = from;
   }
+  if (_isActive) ChangeNavigationMode(engine::NavigationMode::Explicit);
 }
 
 void TirelContext::ChangeNavigationMode(engine::NavigationMode mode) {
   for (const auto& item : _contextItems) {
-    if (engine::Selectable* control = ControlOf(item)) control->Navigation = mode;
+    if (engine::Selectable* control = ControlOf(item)) SetMode(*control, mode);
   }
+}
+
+void TirelContext::SetMode(engine::Selectable& control, engine::NavigationMode mode) {
+  // A control that no link was built for would be a dead end: it goes by its place on the screen instead, among
+  // the controls that can be reached, which are those of the active contexts.
+  const bool linked = control.SelectOnUp || control.SelectOnDown || control.SelectOnLeft || control.SelectOnRight;
+  control.Navigation = mode == engine::NavigationMode::Explicit && !linked ? engine::NavigationMode::Automatic : mode;
 }
 
 // ---- Teardown

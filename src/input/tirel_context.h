@@ -88,6 +88,8 @@ class TirelContext {
   // ---- Links, between order indexes
   void BuildVerticalNavigation(int fromOrderIndex, int toOrderIndex, TirelNavigationConnection connection);
   void BuildHorizontalNavigation(int fromOrderIndex, int toOrderIndex, TirelNavigationConnection connection);
+  // Explicit leaves a control with no links at all in the interface's own navigation by place, among the controls
+  // that can be reached.
   void ChangeNavigationMode(engine::NavigationMode mode);
 
   // While false, as in pointer mode, the context keeps its current item but leaves the interface's selection alone.
@@ -106,6 +108,8 @@ class TirelContext {
   void Subscribe(TirelControlItem& item);
   void Unsubscribe(TirelControlItem& item);
   void SortItems();
+  // Explicit for a control with links of its own; one with none goes by its place, so that it is no dead end.
+  static void SetMode(engine::Selectable& control, engine::NavigationMode mode);
   // Where the selection should go back to when the current item cannot take it: the first item at or after the
   // remembered position that can, else the nearest before it; or -1.
   int NearestUsable(int from) const;

@@ -172,6 +172,17 @@ void TirelInputManager::PressedCancelButton() {
   if (_contextStack.size() > 1) ActivateContext(_contextStack[_contextStack.size() - 2], SelectOnSwitch::Last);
 }
 
+void TirelInputManager::DropSwitchesTo(std::string_view contextName) {
+  std::erase_if(_queueSwitchContext,
+                [contextName](const SwitchContext& each) { return each.contextName == contextName; });
+}
+
+void TirelInputManager::SetOpenerOfLastSwitch(engine::Component& opener) {
+  if (_queueSwitchContext.empty()) return;
+  _queueSwitchContext.back().opener = &opener;
+  _queueSwitchContext.back().hasOpener = true;
+}
+
 void TirelInputManager::ReturnToSavedContext() {
   if (!_savedContext.empty()) ActivateContext(_savedContext, SelectOnSwitch::Last);
 }
@@ -428,6 +439,7 @@ void TirelInputManager::ProceedSwitchContexts() {
   std::vector<SwitchContext> requests = std::exchange(_queueSwitchContext, {});
   std::ranges::stable_sort(requests, {}, &SwitchContext::priority);
   for (const SwitchContext& request : requests) {
+    if (request.hasOpener && (!request.opener || request.opener->IsDestroyed())) continue;
     TirelContext* context = FindContext(request.contextName);
     if (context == nullptr) {
       engine::LogError("Context '{}' is not exist.", request.contextName);
@@ -438,8 +450,10 @@ void TirelInputManager::ProceedSwitchContexts() {
       while (_contextStack.back() != request.contextName) {
         if (TirelContext* top = FindContext(_contextStack.back())) top->Deactivate();
         _contextStack.pop_back();
+        // A context passed on the way down whose screen has gone has nothing to select: it is not woken.
         if (_contextStack.back() != request.contextName) {
-          if (TirelContext* below = FindContext(_contextStack.back())) below->Activate(SelectOnSwitch::Last);
+          TirelContext* below = FindContext(_contextStack.back());
+          if (below != nullptr && !below->Items().empty()) below->Activate(SelectOnSwitch::Last);
         }
       }
     } else {

@@ -29,6 +29,9 @@ struct SwitchContext {
   // A position in the context's items, for Specify.
   int orderIndexToSelect = 0;
   bool savePreviousContext = false;
+  // The screen that asked, when one did: a request whose screen has been destroyed since is not carried out.
+  engine::Handle<engine::Component> opener;
+  bool hasOpener = false;
 };
 
 // A request to add an item to its context, or to take it out.
@@ -104,6 +107,10 @@ class TirelInputManager : public engine::Component {
                        bool savePreviousContext = false);
   // Back to the context under the top, at the item it had.
   void PressedCancelButton();
+  // Takes back the requests not yet carried out to open a context, as when its screen went before they were.
+  void DropSwitchesTo(std::string_view contextName);
+  // Marks the request made last as asked for by a screen's component.
+  void SetOpenerOfLastSwitch(engine::Component& opener);
   void ReturnToSavedContext();
   void SelectItemInContext(const std::string& contextName, int orderIndex);
   void BuildVerticalNavigationForContext(const std::string& contextName, int fromOrderIndex, int toOrderIndex);

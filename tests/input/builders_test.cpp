@@ -155,6 +155,66 @@ TEST_F(BuildersTest, AScreenThatGoesGivesThePlayerBackTheControlTheyHadUnderIt) 
   EXPECT_EQ(Selected(), ObjectOf(screens["Page"][2]));
 }
 
+TEST_F(BuildersTest, ControlsThatNameNoContextJoinTheirScreensAndNothingUnderAPopupCanBeReached) {
+  // A screen as the content lays it: its controls name no context and have no links, only places.
+  const auto screen = [this](const std::string& name, const std::vector<engine::Rect>& places) {
+    const engine::World::HookHold hold(world);
+    engine::Object& made = world.CreateObject(name, canvas);
+    made.AddComponent<engine::RectTransform>()->Stretch();
+    made.AddComponent<ContextActivator>()->conName = name;
+    std::vector<engine::Button*> buttons;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+      buttons.push_back(&MakeButton(name + std::to_string(i), places[i], &made));
+      buttons.back()->GetObject().AddComponent<TirelControlItem>()->orderIndex = static_cast<int>(i);
+    }
+    return std::pair<engine::Object*, std::vector<engine::Button*>>(&made, buttons);
+  };
+  const auto [page, pageButtons] = screen("Page", {{{100, 400}, {400, 480}}, {{600, 400}, {900, 480}}});
+  Frame();
+  EXPECT_EQ(pageButtons[1]->GetObject().GetComponent<TirelControlItem>()->targetContext, "Page");
+  EXPECT_EQ(Selected(), &pageButtons[0]->GetObject());
+  ASSERT_TRUE(player.PressKey("Right"));
+  EXPECT_EQ(Selected(), &pageButtons[1]->GetObject()) << "a control without links goes by its place";
+
+  // The popup's one control is all that the arrows reach, though the page's lie beside it.
+  const auto [popup, popupButtons] = screen("Popup", {{{1200, 400}, {1500, 480}}});
+  Frame();
+  EXPECT_EQ(Selected(), &popupButtons[0]->GetObject());
+  for (const char* key : {"Left", "Up", "Down"}) {
+    ASSERT_TRUE(player.PressKey(key));
+    EXPECT_EQ(Selected(), &popupButtons[0]->GetObject()) << key;
+  }
+  world.Destroy(*popup);
+  Frame(2);
+  EXPECT_EQ(Selected(), &pageButtons[1]->GetObject()) << "back where the player was";
+
+  // A popup that goes in the frame it came, and a page that goes with the popup over it, open nothing afterwards.
+  world.Destroy(*screen("Flash", {{{1200, 400}, {1500, 480}}}).first);
+  Frame(2);
+  EXPECT_THAT(manager->ContextStack(), ElementsAre("Page"));
+  const auto [last, lastButtons] = screen("Last", {{{1200, 400}, {1500, 480}}});
+  Frame();
+  world.Destroy(*last);
+  world.Destroy(*page);
+  Frame(2);
+  EXPECT_EQ(Selected(), nullptr);
+  EXPECT_TRUE(player.NoErrors());
+}
+
+TEST_F(BuildersTest, ScreensThatShareAContextKeepItOpenWhileEitherIsShown) {
+  // The story's page and the HUD over it: a window hides the page, and the HUD's buttons must still be reached.
+  engine::Object& page = Screen("Story", 2, 100);
+  Screen("Story", 1, 600);
+  const TirelControlItem* hudButton = screens["Story"][0];
+  Frame();
+  page.SetActive(false);
+  Frame(2);
+  EXPECT_THAT(ContextKeeper::Of(world).Stack(), ElementsAre("Story"));
+  EXPECT_TRUE(manager->ContextIsActive("Story"));
+  EXPECT_EQ(Selected(), ObjectOf(hudButton));
+  EXPECT_TRUE(player.NoErrors());
+}
+
 TEST_F(BuildersTest, ButtonsWithoutNavigationOfTheirOwnJoinTheGameContextInARow) {
   const auto buttons = Buttons(4);
   buttons[1]->Interactable = false;

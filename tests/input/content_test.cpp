@@ -12,8 +12,10 @@
 #include "engine/content/lua_content.h"
 #include "engine/content/terms.h"
 #include "engine/input/input_player.h"
+#include "engine/ui/selectable.h"
 #include "engine/world/content_access.h"
 #include "engine/world/templates.h"
+#include "input/context_keeper.h"
 #include "input/gamepad_disconnected.h"
 #include "input/input_action_ids.h"
 #include "input/input_package.h"
@@ -88,6 +90,36 @@ TEST_F(ContentTest, TheInputSystemSetsUpTheAuthoredContextsAndMapOnceForTheRun) 
   EXPECT_TRUE(manager->IsPointerMode());
   EXPECT_FALSE(InputPackage::Player(world).AreMapsEnabled("UI", engine::ControllerKind::Gamepad));
   EXPECT_TRUE(player.NoErrors());
+}
+
+TEST_F(ContentTest, EveryControlOfAPopupJoinsThePopupsOwnContextWhichOpensWithIt) {
+  trees.Instantiate(world, "screens/input/input_system");
+  player.Frame();
+  TirelInputManager* manager = TirelInputManager::Instance();
+  ASSERT_NE(manager, nullptr);
+  manager->SetPointerMode(false);
+  for (const char* path : {"screens/popups/NameRequestPopup", "screens/popups/DeleteSaveSlotConfirmPopup",
+                           "screens/popups/ExitConfirmationPopup", "screens/popups/ConfirmationPopup",
+                           "screens/popups/RestartOrContinuePopup", "screens/popups/LoadPreviousChapterConfirmPopup"}) {
+    SCOPED_TRACE(path);
+    engine::Object& popup = trees.Instantiate(world, path);
+    player.Frame(2);
+    const auto* screen = popup.GetComponent<ContextActivator>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(manager->GetTopContext(), screen->conName);
+    int controls = 0;
+    popup.Visit([&](engine::Object& object) {
+      if (object.GetComponent<engine::Selectable>() == nullptr) return;
+      ++controls;
+      const auto* item = object.GetComponent<TirelControlItem>();
+      ASSERT_NE(item, nullptr) << object.Path();
+      EXPECT_EQ(item->targetContext, screen->conName) << object.Path();
+      EXPECT_TRUE(manager->FindContext(screen->conName)->HoldsItem(item)) << object.Path();
+    });
+    EXPECT_GT(controls, 0);
+    world.Destroy(popup);
+    player.Frame(2);
+  }
 }
 
 TEST_F(ContentTest, TheGamepadLostPanelComesWhenTheGamepadInUseGoesAndLeavesWhenPlayGoesOn) {

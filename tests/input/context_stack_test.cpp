@@ -130,6 +130,16 @@ TEST_F(ContextStackTest, ASwitchToAContextInTheStackClosesEverythingAboveIt) {
   EXPECT_FALSE(manager->ContextIsActive("C"));
   EXPECT_EQ(a[0]->GetObject().GetComponent<engine::Selectable>()->Navigation, engine::NavigationMode::Explicit);
   EXPECT_EQ(c[0]->GetObject().GetComponent<engine::Selectable>()->Navigation, engine::NavigationMode::None);
+
+  // A screen passed on the way down whose controls have gone with it is not woken, and so finds nothing to miss.
+  for (const char* name : {"B", "C"}) manager->ActivateContext(name, SelectOnSwitch::Default);
+  Frame();
+  for (TirelControlItem* item : b) world.Destroy(item->GetObject());
+  Frame();
+  manager->ActivateContext("A", SelectOnSwitch::Last);
+  Frame();
+  EXPECT_THAT(manager->ContextStack(), ElementsAre("A"));
+  EXPECT_TRUE(player.NoErrors());
 }
 
 TEST_F(ContextStackTest, RequestsOfAFrameRunByPriorityAndAnUnknownNameIsDroppedAlone) {

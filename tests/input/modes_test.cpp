@@ -122,6 +122,21 @@ TEST_F(ModesTest, ATextFieldTakesWhatIsTypedAndAGamepadSubmitOpensItsKeyboardAga
   Frame();
   EXPECT_FALSE(keyboard->opened);
   EXPECT_EQ(gallery.Name->Text, "Anna");
+
+  // With only a keyboard, left and right stay with the caret while the name is written; up and down lead on, or
+  // the player could never leave the field.
+  const TirelControlItem& below = ItemButton("Below", "Name", 1);
+  manager->BuildVerticalNavigationForContext("Name", 0, 1);
+  Frame();
+  engine::UiSystem::Of(world).SetSelected(nullptr);
+  gallery.Name->Select();
+  ASSERT_TRUE(gallery.Name->IsEditing());
+  ASSERT_TRUE(player.PressKey("Left"));
+  EXPECT_EQ(Selected(), &gallery.Name->GetObject());
+  ASSERT_TRUE(player.PressKey("Down"));
+  EXPECT_EQ(Selected(), ObjectOf(&below));
+  EXPECT_FALSE(gallery.Name->IsEditing());
+  EXPECT_EQ(gallery.Name->Text, "Anna");
 }
 
 TEST(InputSystemKeeper, KeepsTheFirstCopyThroughEveryScene) {

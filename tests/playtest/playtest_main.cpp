@@ -61,8 +61,10 @@ playtest::Options ParseOptions(int argc, char** argv) {
     } else if (option == "--input") {
       if (value == "pointer") {
         options.Input = playtest::InputKind::Pointer;
-      } else if (value == "keyboard" || value == "gamepad") {
-        throw engine::Error("playing by {} is not possible yet", value);
+      } else if (value == "keyboard") {
+        options.Input = playtest::InputKind::Keyboard;
+      } else if (value == "gamepad") {
+        options.Input = playtest::InputKind::Gamepad;
       } else {
         throw engine::Error("there is no input \"{}\": pointer, keyboard or gamepad", value);
       }
@@ -94,6 +96,7 @@ void Print(const playtest::RunReport& run) {
   list("error", run.Errors);
   list("overflow", run.Overflows);
   list("missing term", run.MissingTerms);
+  list("unreachable", run.Unreachable);
   list("pressed", run.LastPresses);
 }
 
@@ -105,8 +108,8 @@ int main(int argc, char** argv) {
     engine::SetLogLevel(engine::LogLevel::Warning);
     playtest::Experience experience;
     playtest::StoryIndex index = playtest::ReadStoryIndex(options);
-    nlohmann::ordered_json summary = {{"runs", 0},   {"finished", 0},  {"stuck", 0},
-                                      {"errors", 0}, {"overflows", 0}, {"missing_terms", 0}};
+    nlohmann::ordered_json summary = {{"runs", 0},      {"finished", 0},      {"stuck", 0},      {"errors", 0},
+                                      {"overflows", 0}, {"missing_terms", 0}, {"unreachable", 0}};
     bool failed = false;
     for (std::uint32_t seed = options.FirstSeed; seed <= options.LastSeed; ++seed) {
       const playtest::RunReport run = playtest::Play(options, seed, experience);
@@ -118,6 +121,7 @@ int main(int argc, char** argv) {
       summary["errors"] = summary["errors"].get<std::size_t>() + run.Errors.size();
       summary["overflows"] = summary["overflows"].get<std::size_t>() + run.Overflows.size();
       summary["missing_terms"] = summary["missing_terms"].get<std::size_t>() + run.MissingTerms.size();
+      summary["unreachable"] = summary["unreachable"].get<std::size_t>() + run.Unreachable.size();
       for (const std::string& scene : run.ScenesSeen) index.Scenes.erase(scene);
       for (const std::string& answer : run.AnswersChosen) index.Answers.erase(answer);
       if (seed == options.LastSeed) break;

@@ -18,7 +18,9 @@
 #include "engine/content/terms.h"
 #include "engine/text/label.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text_field.h"
+#include "engine/ui/ui_system.h"
 #include "engine/world/messenger.h"
 #include "engine/world/scene.h"
 #include "support/folders.h"
@@ -35,6 +37,51 @@ constexpr int kMostPresses = 20'000;
 constexpr std::size_t kPressesRemembered = 12;
 // Frames the first scenes get to load before anything can be pressed.
 constexpr int kStartFrames = 60 * 20;
+// How many moves a reader by keys or gamepad makes towards one control before it gives up on it.
+constexpr int kMostMovesToAControl = 60;
+
+// The four ways the selection can move, with the key and the gamepad button that move it so.
+struct Way {
+  engine::MoveDirection Direction;
+  std::string_view Key;
+  std::string_view Button;
+};
+constexpr Way kWays[] = {
+    {engine::MoveDirection::Up, "Up", "dpup"},
+    {engine::MoveDirection::Down, "Down", "dpdown"},
+    {engine::MoveDirection::Left, "Left", "dpleft"},
+    {engine::MoveDirection::Right, "Right", "dpright"},
+};
+
+// Where one move from a control leads, as the player sees the selection go: a slider keeps left and right for its
+// value, and a text field for its caret.
+engine::Selectable* Neighbour(const engine::Selectable& from, const Way& way) {
+  const bool sideways = way.Direction == engine::MoveDirection::Left || way.Direction == engine::MoveDirection::Right;
+  const bool keepsSideways =
+      dynamic_cast<const engine::Slider*>(&from) != nullptr || dynamic_cast<const engine::TextField*>(&from) != nullptr;
+  if (sideways && keepsSideways) return nullptr;
+  engine::Selectable* next = from.FindSelectable(way.Direction);
+  return next != nullptr && next->IsInteractable() ? next : nullptr;
+}
+
+// The first move of the shortest way from one control to another, or nothing when the target cannot be reached.
+const Way* FirstMoveTowards(const engine::Selectable& from, const engine::Selectable& target) {
+  std::map<const engine::Selectable*, const Way*> firstMove{{&from, nullptr}};
+  std::deque<const engine::Selectable*> open{&from};
+  while (!open.empty()) {
+    const engine::Selectable* at = open.front();
+    open.pop_front();
+    for (const Way& way : kWays) {
+      const engine::Selectable* next = Neighbour(*at, way);
+      if (next == nullptr || firstMove.contains(next)) continue;
+      const Way* first = at == &from ? &way : firstMove[at];
+      if (next == &target) return first;
+      firstMove[next] = first;
+      open.push_back(next);
+    }
+  }
+  return nullptr;
+}
 
 // The story's scene files: everything below story/ but the flow and the shared pieces.
 bool IsSceneFile(const std::string& file) {
@@ -60,6 +107,7 @@ class GameRun {
               clock),
         _player(_game.World(), _game.Host(), clock) {
     _game.Begin();
+    if (options.Input == InputKind::Gamepad) _player.PlugInGamepad();
   }
 
   app::Game& Game() { return _game; }
@@ -195,11 +243,75 @@ class Reader {
     Remember(key);
     // The press may take the control away (a scene ends), so it is held by a handle, not by its address.
     const engine::Handle<engine::Object> pressed(target);
-    if (!player.Click(*target) || !pressed) return;
+    if (_options.Input == InputKind::Pointer) {
+      if (!player.Click(*target)) return;
+    } else if (!Navigate(*target)) {
+      return;
+    }
+    if (!pressed) return;
     if (auto* field = pressed->GetComponent<engine::TextField>(); field != nullptr && field->Text.empty()) {
       player.Type(_options.Name);
       (void)player.PressKey("Return");
     }
+  }
+
+  // Moves the selection onto the control by the arrows or the d-pad, as the player sees it move, and submits it.
+  // A control that the selection cannot reach is a failure: everything a pointer can press must be reachable.
+  bool Navigate(engine::Object& target) {
+    const engine::Handle<engine::Object> aim(&target);
+    auto* control = target.GetComponent<engine::Selectable>();
+    int wakes = 0;
+    for (int move = 0; move < kMostMovesToAControl && aim; ++move) {
+      const engine::Object* selected = engine::UiSystem::Of(_run->Game().World()).Selected();
+      if (selected == &target) return Submit();
+      const auto* from = selected != nullptr ? selected->GetComponent<engine::Selectable>() : nullptr;
+      if (from == nullptr || !from->IsInteractable()) {
+        // Nothing holds the selection: a move brings it back. Twice in a row with no effect, and nothing can.
+        if (++wakes > 2) return Unreachable(target, "nothing takes the selection");
+        Move(kWays[1]);
+        continue;
+      }
+      wakes = 0;
+      if (const auto* field = dynamic_cast<const engine::TextField*>(from);
+          field != nullptr && field->IsEditing() && _options.Input == InputKind::Keyboard) {
+        // The keys belong to the text while it is being written: a person writes the name and ends with Enter.
+        if (field->Text.empty()) _run->Player().Type(_options.Name);
+        (void)_run->Player().PressKey("Return");
+        Frame(2);
+        continue;
+      }
+      const Way* way = FirstMoveTowards(*from, *control);
+      if (way == nullptr) return Unreachable(target, fmt::format("no way leads there from {}", selected->Path()));
+      Move(*way);
+    }
+    if (aim) Unreachable(target, "the selection never came to it");
+    return false;
+  }
+
+  void Move(const Way& way) {
+    testing_support::Player& player = _run->Player();
+    if (_options.Input == InputKind::Gamepad) {
+      (void)player.PressButton(way.Button);
+    } else {
+      (void)player.PressKey(way.Key);
+    }
+    Frame(2);
+  }
+
+  bool Submit() {
+    testing_support::Player& player = _run->Player();
+    const ::testing::AssertionResult done =
+        _options.Input == InputKind::Gamepad ? player.PressButton("a") : player.PressKey("Return");
+    return static_cast<bool>(done);
+  }
+
+  bool Unreachable(const engine::Object& target, const std::string& why) {
+    const std::string line = fmt::format("{}{} cannot be reached by navigation: {}", Where(), target.Path(), why);
+    if (std::ranges::find(_report.Unreachable, line) == _report.Unreachable.end()) {
+      _report.Unreachable.push_back(line);
+      Shoot("unreachable");
+    }
+    return false;
   }
 
   // The restless reader's extra habits; true when it did one instead of pressing as usual.
@@ -220,7 +332,13 @@ class Reader {
       if (!candidates.empty()) {
         engine::Object* target = Choose(candidates);
         Remember("twice: " + Key(*target));
-        if (player.Click(*target)) (void)player.Click(*target);
+        // The first press may take its control away with its screen.
+        const engine::Handle<engine::Object> twice(target);
+        if (_options.Input == InputKind::Pointer) {
+          if (player.Click(*target) && twice) (void)player.Click(*target);
+        } else if (Navigate(*target)) {
+          (void)Submit();
+        }
         return true;
       }
     }

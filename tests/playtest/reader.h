@@ -41,13 +41,17 @@ struct RunReport {
   std::vector<std::string> Errors;
   std::vector<std::string> Overflows;
   std::vector<std::string> MissingTerms;
+  // Controls a pointer could press that the keys or the gamepad could not bring the selection to.
+  std::vector<std::string> Unreachable;
   std::set<std::string> ScenesSeen;
   // "Scene/answer number" of every answer chosen.
   std::set<std::string> AnswersChosen;
   std::string Failure;
   std::vector<std::string> LastPresses;
   int Presses = 0;
-  bool Failed() const { return !Finished || Stuck || !Errors.empty() || !Overflows.empty() || !MissingTerms.empty(); }
+  bool Failed() const {
+    return !Finished || Stuck || !Errors.empty() || !Overflows.empty() || !MissingTerms.empty() || !Unreachable.empty();
+  }
 };
 
 // How often each control of each screen has been pressed, over every playthrough of a process, so that a reader

@@ -20,6 +20,7 @@ return function(args)
   return {
     pieces.Canvas {
       name = name,
+      context = name,
       component = WindowCreditsController { _logo = "Desk/Book/LeftPage/Logo", _enLogo = "emblem", _ruLogo = "emblem", ItsGameOver = args.gameOver or false },
       children = {
         pieces.DeskWithBook {

@@ -125,6 +125,8 @@ function hud.Hud(args)
     name = args.name or "Hud",
     components = {
       Canvas { SortOrder = args.order or 5, ReferenceResolution = s.layout, ScaleMode = "Expand" },
+      -- The HUD's buttons are navigated with the story's page beneath them.
+      theme.ScreenContext("GameMainContext"),
       HudController {
         Year = "Bar/Year/Caption",
         YearValue = "Bar/Year/Value",

@@ -25,6 +25,7 @@ local function chapter_item(k, chapter)
     components = {
       RectTransform { SizeDelta = { 250, 170 }, AnchoredPosition = { centre, -120 } },
       Selectable { Transition = "None" },
+      TirelControlItem { orderIndex = k },
       LoadChapterItemBehavior {
         Chapter = k,
         _chapterNameKey = "Loading.Chapter" .. k,
@@ -105,7 +106,8 @@ return function(args)
           children = {
             Object {
               name = "Container",
-              components = { theme.Fill(), CanvasGroup {} },
+              -- Its controls are navigated from when it is first shown.
+              components = { theme.Fill(), CanvasGroup {}, theme.ScreenContext("LoadingScreen") },
               children = { theme.Card { name = "Card", size = { 1640, 620 }, children = content } },
             },
           },

@@ -12,6 +12,7 @@ local paper = "Card/Content/"
 return function()
   return pieces.CardOverShade {
     name = "PauseWindow",
+    context = "Pause",
     active = false,
     size = { 1100, 960 },
     component = WindowPause {

@@ -21,10 +21,11 @@ local function caption_button(popup, name, x, method, acts)
       Image { Tint = acts and c.rust or c.paperShade },
       Button {
         TargetGraphic = ".",
-        Colors = { Normal = "#ffffff", Highlighted = "#ffffffd9", Pressed = c.gold, Selected = c.goldSoft, Disabled = "#ffffff80",
+        Colors = { Normal = "#ffffff", Highlighted = "#ffffffd9", Pressed = c.gold, Selected = c.gold, Disabled = "#ffffff80",
                    FadeDuration = 0.1 },
         OnClick = { { target = "/" .. popup, method = method } },
       },
+      theme.Navigation { order = acts and 0 or 1 },
     },
     children = {
       Object {
@@ -52,7 +53,7 @@ return function(args)
   }
   return Object {
     name = args.name,
-    components = { theme.Fill(), args.controller(texts) },
+    components = { theme.Fill(), theme.ScreenContext(args.name), args.controller(texts) },
     children = {
       theme.Shade {},
       theme.Card {

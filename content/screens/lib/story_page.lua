@@ -497,7 +497,8 @@ end
 
 -- The root of a scene: the canvas, the parts its controllers name, and its components with the state machine last.
 local function sceneRoot(children, components)
-  local canvas = theme.Canvas { name = root, children = children }
+  -- The page, its answers and the HUD over it are navigated together, in the context that the game returns to.
+  local canvas = theme.Canvas { name = root, context = "GameMainContext", children = children }
   add(canvas, CanvasGroup {}, CharacterStatusesHandler {})
   for _, component in ipairs(components) do add(canvas, component) end
   return add(canvas, SaveGameEvent {}, CheckYearEvent {}, machine {})

@@ -21,6 +21,8 @@ theme.colors = {
   inkFaint = "#1e181240",
   rust = { 0.76, 0.25, 0, 1 },
   rustSoft = { 0.76, 0.25, 0, 0.16 },
+  -- The wash of the control that keys and gamepads have selected: plain to see from across a room.
+  selected = { 0.76, 0.25, 0, 0.3 },
   gold = { 205 / 255, 152 / 255, 93 / 255, 1 },
   goldSoft = { 205 / 255, 152 / 255, 93 / 255, 0.35 },
   shade = "#1c1410d9",
@@ -78,11 +80,25 @@ local function picture(name, key, rectangle, tint, extra)
   return Object { name = name, components = { rectangle, Image(image) } }
 end
 
--- The screen's canvas, scaled from the layout to the window.
+-- Keyboard and gamepad navigation. A screen (a canvas, a card over a shade, a popup) opens its context while it is
+-- shown and closes it when it goes, which takes the player back to the control they had on the screen beneath; only
+-- the controls of the open screen can be reached. Every control of the shared pieces joins the context of the
+-- screen it lies on, unless `context` names another, at `order`: its place in the screen's order.
+function theme.ScreenContext(name)
+  return ContextActivator { conName = name }
+end
+
+function theme.Navigation(args)
+  return TirelControlItem { targetContext = args.context, orderIndex = args.order or 0 }
+end
+
+-- The screen's canvas, scaled from the layout to the window; `context` makes it a screen of its own for navigation.
 function theme.Canvas(args)
+  local components = { Canvas { SortOrder = args.order or 0, ReferenceResolution = s.layout, ScaleMode = "Expand" } }
+  if args.context then components[#components + 1] = theme.ScreenContext(args.context) end
   return Object {
     name = args.name or "Canvas",
-    components = { Canvas { SortOrder = args.order or 0, ReferenceResolution = s.layout, ScaleMode = "Expand" } },
+    components = components,
     children = args.children or {},
   }
 end
@@ -277,6 +293,7 @@ function theme.AnswerRow(args)
                    Selected = "#ffffffcc", Disabled = "#ffffff00", FadeDuration = 0.1 },
         OnClick = args.onClick,
       },
+      theme.Navigation(args),
     },
     children = children,
   }
@@ -299,6 +316,7 @@ local function roundButton(args, defaults)
                    FadeDuration = 0.1 },
         OnClick = args.onClick,
       },
+      theme.Navigation(args),
     },
     children = {
       picture("Icon", args.icon or defaults.icon, fill(size * (defaults.inset or 0.22)), args.tint or defaults.tint),

@@ -1,7 +1,7 @@
 -- The pieces that the title screens share: the menu's buttons, switches, sliders, pickers and headings, laid on the
 -- book of the shared theme. Each takes one table: `name`, `at` (its anchored position) and `size` in the 1920 x 1080
 -- layout, `key` for the term it shows, and what else it documents. Every control joins keyboard and gamepad
--- navigation through `context` and `order`.
+-- navigation: the context of its screen (`context` on the screen's canvas or card), at its `order`.
 local theme = include("screens/lib/theme.lua")
 local c, s = theme.colors, theme.sizes
 
@@ -28,11 +28,9 @@ function pieces.Term(key)
   return TextLabelLocalization { Key = key }
 end
 
--- The places where keyboard and gamepad navigation finds a control.
-local function navigation(args)
-  if not args.order then return nil end
-  return TirelControlItem { targetContext = args.context or "Game", orderIndex = args.order }
-end
+-- Where keyboard and gamepad navigation finds a control: its screen's context unless `context` names another, at
+-- `order` (0 by default; equal orders keep the order of the screen).
+local navigation = theme.Navigation
 
 local function with(list, extra)
   if extra then list[#list + 1] = extra end
@@ -79,8 +77,20 @@ pieces.Rule = theme.Rule
 
 -- The wash behind a control, which shows where the player is (gold) and what is pressed or selected (rust).
 local function washColors()
-  return { Normal = "#ffffff00", Highlighted = c.goldSoft, Pressed = c.rustSoft, Selected = c.rustSoft,
+  return { Normal = "#ffffff00", Highlighted = c.goldSoft, Pressed = c.rustSoft, Selected = c.selected,
            Disabled = "#ffffff00", FadeDuration = 0.1 }
+end
+
+-- A rust fleuron at a control's left edge, pointing at it while it holds the selection.
+local function selectionMark()
+  return Object {
+    name = "SelectionMark",
+    components = {
+      RectTransform { AnchorMin = { 0, 0.5 }, AnchorMax = { 0, 0.5 }, SizeDelta = { 40, 40 }, AnchoredPosition = { 34, 0 } },
+      Image { Source = "row_marker", Tint = c.rust, RaycastTarget = false },
+      TirelButtonIcon { followVisibilityOnSelect = ".." },
+    },
+  }
 end
 
 -- A button of words: `key`, `onClick`, `size`, `fontSize`, `interactable`, `context` and `order`.
@@ -97,6 +107,7 @@ function pieces.TextButton(args)
       pieces.Label { name = "Text", key = args.key, text = args.text, fontSize = args.fontSize or s.heading, fit = true,
                      minFontSize = 22, rect = fill(12), tint = args.tint },
       pieces.Rule { anchor = { 0.5, 0 }, at = { 0, 4 }, width = size[1] * 0.5, tint = c.inkFaint },
+      selectionMark(),
     },
   }
 end
@@ -173,10 +184,11 @@ function pieces.Picker(args)
     return Object {
       name = name,
       components = with({
-        RectTransform { AnchorMin = { x, 0 }, AnchorMax = { x, 0 }, Pivot = { x, 0 }, SizeDelta = { 80, 72 } },
+        -- Pivoted on its middle, so that the pop of a selection grows it in place and leaves the way down as it was.
+        RectTransform { AnchorMin = { x, 0 }, AnchorMax = { x, 0 }, SizeDelta = { 80, 72 }, AnchoredPosition = { (0.5 - x) * 80, 36 } },
         Image { Tint = "#ffffff" },
         Button { TargetGraphic = ".", Colors = washColors(), OnClick = onClick },
-      }, order and navigation { context = args.context, order = order } or nil),
+      }, navigation { context = args.context, order = order }),
       children = { Object { name = "Glyph", components = { RectTransform { SizeDelta = { 40, 40 } }, Image { Source = picture, Tint = c.ink, RaycastTarget = false } } } },
     }
   end
@@ -200,21 +212,23 @@ function pieces.DeskWithBook(args)
 end
 
 -- A card of paper over a shade that takes the presses meant for what lies beneath: `size`, `children` (laid inside
--- the card's margin, as "Card/Content").
+-- the card's margin, as "Card/Content"). While it is shown its controls are the only ones navigation reaches, in the
+-- context `context` (by default the card's name); when it goes, the player is back where they were beneath it.
 function pieces.CardOverShade(args)
   return Object {
     name = args.name or "Popup",
     active = args.active,
-    components = with({ fill() }, args.component),
+    components = with({ fill(), theme.ScreenContext(args.context or args.name or "Popup") }, args.component),
     children = { theme.Shade(), theme.Card { size = args.size, at = args.at, children = args.children } },
   }
 end
 
--- A canvas over the window, scaled from the layout.
+-- A canvas over the window, scaled from the layout; `context` makes it a screen of its own for navigation.
 function pieces.Canvas(args)
   return Object {
     name = args.name or "Canvas",
-    components = with(with({ Canvas { SortOrder = args.order or 0, ReferenceResolution = s.layout, ScaleMode = "Expand" } }, args.component), args.animator),
+    components = with(with(with({ Canvas { SortOrder = args.order or 0, ReferenceResolution = s.layout, ScaleMode = "Expand" } },
+                                args.context and theme.ScreenContext(args.context)), args.component), args.animator),
     children = args.children or {},
   }
 end

@@ -22,7 +22,7 @@ return pieces.CardOverShade {
   children = {
     pieces.Heading { name = "Title", at = { 0, 190 }, width = 860 },
     pieces.Label { name = "Description", at = { 0, 30 }, size = { 820, 180 }, fit = true },
-    pieces.TextButton { name = "Cancel", at = { -220, -165 }, size = { 400, 84 }, fontSize = s.body, context = "Popup", order = 0, onClick = call("CancelButton_Click") },
-    pieces.TextButton { name = "Confirm", at = { 220, -165 }, size = { 400, 84 }, fontSize = s.body, tint = c.rust, context = "Popup", order = 1, onClick = call("ConfirmButton_Click") },
+    pieces.TextButton { name = "Cancel", at = { -220, -165 }, size = { 400, 84 }, fontSize = s.body, order = 0, onClick = call("CancelButton_Click") },
+    pieces.TextButton { name = "Confirm", at = { 220, -165 }, size = { 400, 84 }, fontSize = s.body, tint = c.rust, order = 1, onClick = call("ConfirmButton_Click") },
   },
 }

@@ -17,10 +17,10 @@ local function mode(name, y, onCall, order)
         Image { Tint = "#ffffff" },
         Toggle {
           IsOn = isOn, Group = "..", TargetGraphic = ".", Checkmark = "Mark",
-          Colors = { Normal = "#ffffff00", Highlighted = c.goldSoft, Pressed = c.rustSoft, Selected = c.rustSoft, Disabled = "#ffffff00" },
+          Colors = { Normal = "#ffffff00", Highlighted = c.goldSoft, Pressed = c.rustSoft, Selected = c.selected, Disabled = "#ffffff00" },
           OnValueChanged = onClick,
         },
-        TirelControlItem { targetContext = "Game", orderIndex = place },
+        TirelControlItem { orderIndex = place },
       },
       children = {
         Object { name = "Mark", components = { RectTransform { AnchorMin = { 0, 0 }, AnchorMax = { 1, 0 }, Pivot = { 0.5, 0 }, SizeDelta = { -40, 4 } }, Image { Tint = c.rust, RaycastTarget = false } } },
@@ -81,9 +81,9 @@ return pieces.CardOverShade {
         RectTransform { SizeDelta = { 640, 84 }, AnchoredPosition = { 0, 190 } },
         Image { Tint = "#ffffff" },
         TextField { TextLabel = "Typed", Placeholder = "Hint", CharacterLimit = 24,
-                    TargetGraphic = ".", Colors = { Normal = "#ffffff00", Highlighted = c.goldSoft, Pressed = c.goldSoft, Selected = c.goldSoft, Disabled = "#ffffff00" },
+                    TargetGraphic = ".", Colors = { Normal = "#ffffff00", Highlighted = c.goldSoft, Pressed = c.goldSoft, Selected = c.selected, Disabled = "#ffffff00" },
                     OnValueChanged = { { target = "/NameRequestPopup", method = "NameRequestWindow.OnNameInputChanged" } } },
-        TirelControlItem { targetContext = "Game", orderIndex = 0 },
+        TirelControlItem { orderIndex = 0 },
       },
       children = {
         Object { name = "Line", components = { RectTransform { AnchorMin = { 0, 0 }, AnchorMax = { 1, 0 }, Pivot = { 0.5, 0 }, SizeDelta = { -24, 3 } }, Image { Tint = c.ink, RaycastTarget = false } } },

@@ -39,6 +39,7 @@ end
 return {
   pieces.Canvas {
     name = "DisclaimerCanvas",
+    context = "Disclaimer",
     component = Disclaimer {
       Text = pagePath .. "Text",
       Keys = { "Disclaimer.Page1", "Disclaimer.Page2", "Disclaimer.Page3" },
@@ -65,6 +66,7 @@ return {
           pieces.Fill(),
           Image { Tint = "#00000000" },
           Button { Transition = "None", OnClick = { { target = "/DisclaimerCanvas", method = "Disclaimer.ClickOnScreen", args = {} } } },
+          TirelControlItem { allowScaleAnimation = false },
         },
       },
     },

@@ -11,6 +11,7 @@ local book = "Desk/Book/"
 return {
   pieces.Canvas {
     name = "IntroCanvas",
+    context = "Intro",
     component = IntroSceneController {
       LeftPage = book .. "LeftPage/Content",
       RightPage = book .. "RightPage/Content",

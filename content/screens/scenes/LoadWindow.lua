@@ -8,8 +8,10 @@ local slotsPath = paper .. "Slots/"
 
 local function slot(index, y)
   local name = "Slot" .. index
+  -- The last slot leads down to Back; a hidden slot is passed over.
   local function neighbour(other)
-    if other < 1 or other > 3 then return nil end
+    if other < 1 then return nil end
+    if other > 3 then return "../../../Back" end
     return "../../Slot" .. other .. "/View"
   end
   return Object {
@@ -24,9 +26,10 @@ local function slot(index, y)
           SaveSlot {
             SaveName = "Name", Date = "Date", MainGameObject = "..",
             TargetGraphic = "Wash", Navigation = "Explicit", SelectOnUp = neighbour(index - 1), SelectOnDown = neighbour(index + 1),
-            Colors = { Normal = "#ffffff00", Highlighted = c.goldSoft, Pressed = c.rustSoft, Selected = c.rustSoft, Disabled = "#ffffff00" },
+            SelectOnRight = "Delete",
+            Colors = { Normal = "#ffffff00", Highlighted = c.goldSoft, Pressed = c.rustSoft, Selected = c.selected, Disabled = "#ffffff00" },
           },
-          TirelControlItem { targetContext = "Game", orderIndex = index - 1 },
+          TirelControlItem { orderIndex = index - 1 },
         },
         children = {
           Object { name = "Frame", components = { pieces.Fill(), Image { Tint = c.inkFaint, RaycastTarget = false } },
@@ -41,8 +44,9 @@ local function slot(index, y)
             components = {
               RectTransform { AnchorMin = { 1, 0.5 }, AnchorMax = { 1, 0.5 }, Pivot = { 1, 0.5 }, SizeDelta = { 80, 80 }, AnchoredPosition = { -16, 0 } },
               Image { Tint = "#ffffff" },
-              Button { TargetGraphic = ".", Colors = { Normal = "#ffffff00", Highlighted = c.goldSoft, Pressed = c.rustSoft, Selected = c.rustSoft, Disabled = "#ffffff00" },
+              Button { TargetGraphic = ".", Colors = { Normal = "#ffffff00", Highlighted = c.goldSoft, Pressed = c.rustSoft, Selected = c.selected, Disabled = "#ffffff00" },
                        OnClick = { { target = "..", method = "SaveSlot.DeleteSaveSlot", args = {} } } },
+              TirelControlItem { orderIndex = index - 1, allowScaleAnimation = false },
             },
             children = { pieces.Label { name = "Glyph", text = "×", fontSize = 52, tint = c.rust, rect = pieces.Fill() } },
           },

@@ -18,6 +18,7 @@ return {
   include("screens/input/input_system.lua"),
   pieces.Canvas {
     name = "Menu",
+    context = "MainMenu",
     component = MainMenuController {
       _continueButton = buttonsPath .. "Continue",
       _newGameButton = buttonsPath .. "NewGame",

@@ -20,10 +20,10 @@ local function resolutionList()
       Image { Tint = "#ffffff" },
       Dropdown {
         Options = resolutions, Value = 4, Template = "Template", CaptionText = "Caption", ItemText = "Template/Viewport/Content/Item/Text",
-        TargetGraphic = ".", Colors = { Normal = "#ffffff00", Highlighted = c.goldSoft, Pressed = c.rustSoft, Selected = c.rustSoft, Disabled = "#ffffff00" },
+        TargetGraphic = ".", Colors = { Normal = "#ffffff00", Highlighted = c.goldSoft, Pressed = c.rustSoft, Selected = c.selected, Disabled = "#ffffff00" },
         OnValueChanged = call("ResolutionDropdownValue_Changed"),
       },
-      TirelControlItem { targetContext = "Game", orderIndex = 9 },
+      TirelControlItem { orderIndex = 9 },
     },
     children = {
       Object { name = "Line", components = { RectTransform { AnchorMin = { 0, 0 }, AnchorMax = { 1, 0 }, Pivot = { 0.5, 0 }, SizeDelta = { -24, 2 } }, Image { Tint = c.ink, RaycastTarget = false } } },
@@ -49,7 +49,9 @@ local function resolutionList()
                     components = {
                       RectTransform { AnchorMin = { 0, 1 }, AnchorMax = { 1, 1 }, Pivot = { 0.5, 1 }, SizeDelta = { 0, 64 } },
                       Image { Tint = "#ffffff" },
-                      Toggle { Checkmark = "Mark", TargetGraphic = ".", Colors = { Normal = "#ffffff00", Highlighted = c.goldSoft, Pressed = c.rustSoft, Selected = c.goldSoft, Disabled = "#ffffff00" } },
+                      Toggle { Checkmark = "Mark", TargetGraphic = ".", Colors = { Normal = "#ffffff00", Highlighted = c.goldSoft, Pressed = c.rustSoft, Selected = c.selected, Disabled = "#ffffff00" } },
+                      -- The open list lies over the canvas, outside the card: its entries name the card's context.
+                      TirelControlItem { targetContext = "Settings", orderIndex = 9 },
                     },
                     children = {
                       Object { name = "Mark", components = { RectTransform { AnchorMin = { 0, 0.5 }, AnchorMax = { 0, 0.5 }, SizeDelta = { 14, 14 }, AnchoredPosition = { 30, 0 }, Rotation = 45 }, Image { Tint = c.rust, RaycastTarget = false } } },

@@ -15,6 +15,7 @@ end
 return {
   pieces.Canvas {
     name = "LiveTimelineCanvas",
+    context = "LiveTimeline",
     component = WindowLiveTimelineController { Name = page .. "Name" },
     animator = Animator {
       Controller = {

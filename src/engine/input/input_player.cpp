@@ -359,17 +359,18 @@ void InputMapping::Navigate() {
   const InputNavigation& navigation = _map->Navigation();
   if (!navigation.IsSet()) return;
   UiSystem& ui = UiSystem::Of(*_world);
-  // A text field keeps the keyboard's arrows and Enter for itself.
+  // A text field keeps the keyboard's left and right arrows and Enter for itself. Up and down mean nothing to a line
+  // of text: they lead on to the next control, or a player with only a keyboard could never leave the field.
   const bool typing = TakesText(ui.Selected());
-  const auto state = [&](int action) -> const InputPlayer::ActionState* {
+  const auto state = [&](int action, bool forTheField = true) -> const InputPlayer::ActionState* {
     if (action < 0) return nullptr;
     const InputPlayer::ActionState& found = _player._actions.at(static_cast<std::size_t>(action));
-    return typing && found.Source == ControllerKind::Keyboard ? nullptr : &found;
+    return forTheField && typing && found.Source == ControllerKind::Keyboard ? nullptr : &found;
   };
   _world->Guard("The input mapping", "navigating the interface", [&] {
     if (const auto* horizontal = state(navigation.Horizontal); horizontal != nullptr && horizontal->Repeating)
       ui.Move(horizontal->Value > 0 ? MoveDirection::Right : MoveDirection::Left);
-    if (const auto* vertical = state(navigation.Vertical); vertical != nullptr && vertical->Repeating)
+    if (const auto* vertical = state(navigation.Vertical, false); vertical != nullptr && vertical->Repeating)
       ui.Move(vertical->Value > 0 ? MoveDirection::Up : MoveDirection::Down);
     if (const auto* submit = state(navigation.Submit); submit != nullptr && submit->Down) ui.Submit();
     if (const auto* cancel = state(navigation.Cancel); cancel != nullptr && cancel->Down) ui.Cancel();

@@ -234,7 +234,7 @@ class Menu : public Component, public IMoveHandler, public ISubmitHandler, publi
   void OnCancel() override { ++Cancels; }
 };
 
-// A text field, which keeps the keyboard's arrows to itself.
+// A text field, which keeps the keyboard's left and right arrows and Enter to itself.
 class Field : public Menu, public ITextInputHandler {
  public:
   static void Describe(TypeBuilder<Field>& /*type*/) {}
@@ -265,10 +265,13 @@ TEST_F(InputMapTest, AHeldDirectionRepeatsAfterADelayAndMovesTheSelection) {
 TEST_F(InputMapTest, ATextFieldKeepsTheKeyboardButNotTheGamepad) {
   Field* field = stage.World().CreateObject("Name").AddComponent<Field>();
   UiSystem::Of(stage.World()).SetSelected(&field->GetObject());
-  ASSERT_TRUE(player.PressKey("Down"));
+  ASSERT_TRUE(player.PressKey("Left"));
   ASSERT_TRUE(player.PressKey("Return"));
   EXPECT_TRUE(field->Moves.empty());
   EXPECT_EQ(field->Submits, 0);
+  // Up and down mean nothing to a line of text: they lead on, so that a keyboard alone can leave the field.
+  ASSERT_TRUE(player.PressKey("Down"));
+  EXPECT_THAT(field->Moves, ::testing::ElementsAre(MoveDirection::Down));
   player.PlugInGamepad();
   ASSERT_TRUE(player.PressButton("a"));
   EXPECT_EQ(field->Submits, 1);
