@@ -616,33 +616,24 @@ void ChapterBook::Update() {
 // ---- The left page's paged text
 
 void ChapterBook::NextPage() {
-  engine::Label* text = Text.TryGet();
-  if (text == nullptr) return;
-  const int before = text->Page;
-  WithSound([](core::SoundManager& sound) { sound.PlayPageTurn(); });
-  const bool atLast = ChangerNextPage(text);
-  SetButton(_textLeftButton, true);
-  SetButton(_textRightButton, !atLast);
-  if (text->Page != before) {
-    if (engine::Image* right = _textRightButton.TryGet()) {
-      ClickAnimation(right->GetObject().GetComponent<engine::RectTransform>(), /*next=*/true, /*keepEnabled=*/true);
-    }
-  }
+  TurnTextPage(/*forward=*/true);
   RecalculateLayout();
 }
 
-void ChapterBook::PreviePage() {
+void ChapterBook::PreviePage() { TurnTextPage(/*forward=*/false); }
+
+void ChapterBook::TurnTextPage(bool forward) {
   engine::Label* text = Text.TryGet();
   if (text == nullptr) return;
   const int before = text->Page;
   WithSound([](core::SoundManager& sound) { sound.PlayPageTurn(); });
-  const bool atFirst = ChangerPreviePage(text);
-  SetButton(_textRightButton, true);
-  SetButton(_textLeftButton, !atFirst);
-  if (text->Page != before) {
-    if (engine::Image* left = _textLeftButton.TryGet()) {
-      ClickAnimation(left->GetObject().GetComponent<engine::RectTransform>(), /*next=*/false, /*keepEnabled=*/true);
-    }
+  const bool atEnd = forward ? ChangerNextPage(text) : ChangerPreviePage(text);
+  // The arrow the page was turned with goes out at the text's end; the other one is live again.
+  SetButton(forward ? _textLeftButton : _textRightButton, true);
+  SetButton(forward ? _textRightButton : _textLeftButton, !atEnd);
+  if (text->Page == before) return;
+  if (engine::Image* arrow = (forward ? _textRightButton : _textLeftButton).TryGet()) {
+    ClickAnimation(arrow->GetObject().GetComponent<engine::RectTransform>(), /*next=*/forward, /*keepEnabled=*/true);
   }
 }
 

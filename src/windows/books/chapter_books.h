@@ -45,6 +45,8 @@ class ChapterBook : public narrative::PageChecker, public core::IButtonEvents {
   // The left page's own text, one display page on or back.
   void NextPage();
   void PreviePage();
+  // One page of the left page's text, forwards or back.
+  void TurnTextPage(bool forward);
   void NextSceneButton_Click(engine::Button& button);
   void NextSceneAt(const std::string& path);
   // NOLINTEND(readability-identifier-naming)

@@ -16,10 +16,13 @@
 #include "windows/tooltips/consequence_tooltip.h"
 #include "windows/tooltips/tooltip_event_handler.h"
 #include "windows/tooltips/tooltip_rules.h"
+#include "windows/tooltips/tooltip_sections.h"
 
 namespace windows {
 
 namespace {
+
+using parts::Show;
 
 // What every row reads: the hero's state, in the words of the current language.
 class RowWords {
@@ -164,10 +167,6 @@ template <class View>
 View& ViewOf(engine::Object& view) {
   if (auto* found = view.GetComponent<View>()) return *found;
   throw engine::NullReferenceError("[TooltipEventHandler] {} is not the answer's tooltip", view.Path());
-}
-
-void Show(const engine::Handle<engine::Object>& object, bool shown) {
-  if (engine::Object* found = object.TryGet()) found->SetActive(shown);
 }
 
 }  // namespace

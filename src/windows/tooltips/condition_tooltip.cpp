@@ -1,4 +1,5 @@
 #include "windows/tooltips/condition_tooltip.h"
+#include "windows/tooltips/tooltip_sections.h"
 
 #include "core/hero/translation.h"
 #include "core/managers/game_manager.h"
@@ -10,13 +11,8 @@ namespace windows {
 
 namespace {
 
-void GiveLanguageFont(const engine::Handle<engine::Label>& label) {
-  if (const core::GameManager* game = core::GameManager::Instance()) game->ChangeFontAsset(label.TryGet());
-}
-
-void SetText(const engine::Handle<engine::Label>& label, const std::string& text) {
-  if (engine::Label* shown = label.TryGet()) shown->Text = text;
-}
+using parts::GiveLanguageFont;
+using parts::SetText;
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "windows/tooltips/consequence_tooltip.h"
+#include "windows/tooltips/tooltip_sections.h"
 
 #include "core/managers/game_manager.h"
 #include "core/ui/ui_manager.h"
@@ -9,13 +10,8 @@ namespace windows {
 
 namespace {
 
-void GiveLanguageFont(const engine::Handle<engine::Label>& label) {
-  if (const core::GameManager* game = core::GameManager::Instance()) game->ChangeFontAsset(label.TryGet());
-}
-
-void SetText(const engine::Handle<engine::Label>& label, const std::string& text) {
-  if (engine::Label* shown = label.TryGet()) shown->Text = text;
-}
+using parts::GiveLanguageFont;
+using parts::SetText;
 
 template <class T>
 void Hide(const engine::Handle<T>& held) {

@@ -14,21 +14,9 @@ namespace windows {
 
 namespace {
 
-void GiveLanguageFont(const engine::Handle<engine::Label>& label) {
-  if (const core::GameManager* game = core::GameManager::Instance()) game->ChangeFontAsset(label.TryGet());
-}
-
-void SetText(const engine::Handle<engine::Label>& label, const std::string& text) {
-  if (engine::Label* shown = label.TryGet()) shown->Text = text;
-}
-
-template <class T>
-void Show(const engine::Handle<T>& held, bool shown) {
-  if (T* found = held.TryGet()) found->GetObject().SetActive(shown);
-}
-void Show(const engine::Handle<engine::Object>& held, bool shown) {
-  if (engine::Object* found = held.TryGet()) found->SetActive(shown);
-}
+using parts::GiveLanguageFont;
+using parts::SetText;
+using parts::Show;
 
 // Shows a picture, or hides it when there is none to show; with its frame, everything between it and the view.
 void ShowPicture(const engine::Handle<engine::Image>& image, const engine::Asset<engine::Picture>& picture,

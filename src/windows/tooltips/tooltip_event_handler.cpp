@@ -1,4 +1,5 @@
 #include "windows/tooltips/tooltip_event_handler.h"
+#include "windows/tooltips/tooltip_sections.h"
 
 #include <algorithm>
 #include <array>
@@ -67,6 +68,8 @@ struct TooltipKind {
 
 namespace {
 
+using parts::GiveLanguageFont;
+
 using ui::TooltipNotifications;
 using enum ExitStep;
 
@@ -120,10 +123,6 @@ Interface& ViewPart(engine::Object& view, std::string_view what) {
   if (auto* found = FindOn<Interface>(&view)) return *found;
   if (auto* below = view.GetComponentInChildren<Interface>(/*includeHidden=*/true)) return *below;
   throw engine::NullReferenceError("[TooltipEventHandler] {} has no {}", view.Path(), what);
-}
-
-void GiveLanguageFont(engine::Label* label) {
-  if (const core::GameManager* game = core::GameManager::Instance()) game->ChangeFontAsset(label);
 }
 
 void PlayCue(Cue cue) {

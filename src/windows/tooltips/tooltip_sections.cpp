@@ -1,5 +1,7 @@
 #include "windows/tooltips/tooltip_sections.h"
 
+#include "core/managers/game_manager.h"
+
 #include "core/ui/ui_manager.h"
 #include "engine/base/error.h"
 #include "engine/ui/canvas.h"
@@ -127,5 +129,21 @@ void FitToCanvas(engine::RectTransform& panel) {
   const float scale = FitScale(panel.Size().Y, canvas->Size().Y);
   panel.Scale = {scale, scale};
 }
+
+namespace parts {
+
+void GiveLanguageFont(engine::Label* label) {
+  if (const core::GameManager* game = core::GameManager::Instance()) game->ChangeFontAsset(label);
+}
+
+void SetText(const engine::Handle<engine::Label>& label, const std::string& text) {
+  if (engine::Label* shown = label.TryGet()) shown->Text = text;
+}
+
+void Show(const engine::Handle<engine::Object>& held, bool shown) {
+  if (engine::Object* found = held.TryGet()) found->SetActive(shown);
+}
+
+}  // namespace parts
 
 }  // namespace windows

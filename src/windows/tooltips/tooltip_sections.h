@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/world/component.h"
+#include "engine/world/handle.h"
 #include "engine/world/references.h"
 #include "windows/tooltips/tooltip_rules.h"
 
@@ -102,5 +103,17 @@ void ShowIcon(ConsequenceComponent& row, const engine::Asset<engine::Picture>& i
 void ClearRows(std::vector<engine::Handle<engine::RectTransform>>& rows);
 // Applies the fit rule to a panel under the dialog canvas: its height against the canvas's.
 void FitToCanvas(engine::RectTransform& panel);
+
+// What every tooltip view does to the parts of its template, each doing nothing where the template lacks the part.
+namespace parts {
+void GiveLanguageFont(engine::Label* label);
+inline void GiveLanguageFont(const engine::Handle<engine::Label>& label) { GiveLanguageFont(label.TryGet()); }
+void SetText(const engine::Handle<engine::Label>& label, const std::string& text);
+void Show(const engine::Handle<engine::Object>& held, bool shown);
+template <class T>
+void Show(const engine::Handle<T>& held, bool shown) {
+  if (T* found = held.TryGet()) found->GetObject().SetActive(shown);
+}
+}  // namespace parts
 
 }  // namespace windows
