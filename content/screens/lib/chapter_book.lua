@@ -12,12 +12,7 @@
 local theme = include("screens/lib/theme.lua")
 local c, s = theme.colors, theme.sizes
 
-local function rect(args)
-  return RectTransform {
-    AnchorMin = args.anchor or { 0.5, 0.5 }, AnchorMax = args.anchor or { 0.5, 0.5 }, Pivot = args.pivot or { 0.5, 0.5 },
-    SizeDelta = args.size, AnchoredPosition = args.at or { 0, 0 },
-  }
-end
+local rect = theme.Rect
 
 -- A label that code fills: `size`, `at`, `fontSize`, `align`, `tint`, `fit`, `paged`, `caps`.
 local function label(name, args)

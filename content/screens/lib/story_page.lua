@@ -27,15 +27,7 @@ local function add(object, ...)
   return object
 end
 
-local function box(args)
-  return RectTransform {
-    AnchorMin = args.anchor or { 0.5, 0.5 },
-    AnchorMax = args.anchor or { 0.5, 0.5 },
-    Pivot = args.pivot or { 0.5, 0.5 },
-    SizeDelta = args.size or { 100, 100 },
-    AnchoredPosition = args.at or { 0, 0 },
-  }
-end
+local function box(args) return theme.Rect(args, { 100, 100 }) end
 
 local function label(args)
   return Object {

@@ -13,15 +13,7 @@ local c, s = theme.colors, theme.sizes
 
 local story_popup = { theme = theme, colors = c, sizes = s }
 
-local function rect(args, defaultSize)
-  return RectTransform {
-    AnchorMin = args.anchor or { 0.5, 0.5 },
-    AnchorMax = args.anchor or { 0.5, 0.5 },
-    Pivot = args.pivot or { 0.5, 0.5 },
-    SizeDelta = args.size or defaultSize,
-    AnchoredPosition = args.at or { 0, 0 },
-  }
-end
+local rect = theme.Rect
 story_popup.Rect = rect
 
 local function calls(type, methods, time)

@@ -49,16 +49,19 @@ theme.sizes = {
 }
 local s = theme.sizes
 
--- A piece's rectangle: centred on its parent unless told otherwise.
+-- A piece's rectangle: centred on its parent unless told otherwise. `anchor` (and `anchorMax` where the anchors
+-- differ), `pivot`, `size` (or `defaultSize`) and `at`. Every screen's pieces place themselves by it.
 local function rect(args, defaultSize)
   return RectTransform {
     AnchorMin = args.anchor or { 0.5, 0.5 },
-    AnchorMax = args.anchor or { 0.5, 0.5 },
+    AnchorMax = args.anchorMax or args.anchor or { 0.5, 0.5 },
     Pivot = args.pivot or { 0.5, 0.5 },
     SizeDelta = args.size or defaultSize,
     AnchoredPosition = args.at or { 0, 0 },
   }
 end
+
+theme.Rect = rect
 
 -- Fills its parent, less an inset on every side.
 local function fill(inset)

@@ -7,15 +7,7 @@ local c, s = theme.colors, theme.sizes
 
 local pieces = { theme = theme, colors = c, sizes = s }
 
-function pieces.Rect(args, defaultSize)
-  return RectTransform {
-    AnchorMin = args.anchor or { 0.5, 0.5 },
-    AnchorMax = args.anchor or { 0.5, 0.5 },
-    Pivot = args.pivot or { 0.5, 0.5 },
-    SizeDelta = args.size or defaultSize,
-    AnchoredPosition = args.at or { 0, 0 },
-  }
-end
+pieces.Rect = theme.Rect
 local rect = pieces.Rect
 
 function pieces.Fill(inset)
