@@ -29,8 +29,12 @@
 namespace playtest {
 namespace {
 
-// How long the reader lets a screen settle before it looks at it, and how patient it is.
-constexpr int kSettleFrames = 15;
+// How long the reader lets a screen settle before it looks at it, as a person takes in a page before pressing
+// (a page button rests for half a second after a press), and how patient it is.
+constexpr int kSettleFrames = 40;
+// A screen whose texts still change (a value counting up, a page turning) is given up to this long to come to rest;
+// some screens never do.
+constexpr int kMostSettleFrames = 120;
 constexpr int kIdleFramesBeforeStuck = 60 * 120;
 constexpr int kPressesWithoutNewScene = 400;
 constexpr int kMostPresses = 20'000;
@@ -103,7 +107,8 @@ std::string ActiveScene(engine::World& world) {
 class GameRun {
  public:
   GameRun(const Options& options, engine::ManualClock& clock)
-      : _game(app::GameOptions{.Content = options.Content, .Host = {.Width = 1920, .Height = 1080, .Headless = true}},
+      : _game(app::GameOptions{.Content = options.Content,
+                               .Host = {.Width = 1920, .Height = 1080, .Headless = true, .DrawOnlyForPictures = true}},
               clock),
         _player(_game.World(), _game.Host(), clock) {
     _game.Begin();
@@ -181,17 +186,23 @@ class Reader {
 
   void Turn() {
     const bool hurried = _options.Restless && Chance(0.25);
-    Frame(hurried ? Pick(4) : kSettleFrames);
+    const int waited = hurried ? Pick(4) : Settle();
     if (_report.Finished) return;
     if (_run->Game().Host().IsQuitRequested()) {
+      // What quit the game is left alone afterwards, unless the reader is restless and quits on purpose.
+      if (!_lastPress.empty()) _experience.QuitBy(_lastPress);
       Remember("(the game quit; started again)");
       Start();
       return;
     }
     CheckTexts();
     std::vector<engine::Object*> candidates = Candidates();
+    if (!_options.Restless) {
+      std::erase_if(candidates,
+                    [this](engine::Object* candidate) { return _experience.QuitsTheGame(Key(*candidate)); });
+    }
     if (candidates.empty()) {
-      _idleFrames += hurried ? 1 : kSettleFrames;
+      _idleFrames += std::max(1, waited);
       if (_idleFrames > kIdleFramesBeforeStuck) Stuck("nothing could be pressed for two minutes");
       return;
     }
@@ -202,6 +213,20 @@ class Reader {
     }
     if (_options.Restless && Restless()) return;
     Press(Choose(candidates));
+  }
+
+  // Lets the screen come to rest, so that the reader knows a screen it has seen when it sees it again; the frames
+  // waited.
+  int Settle() {
+    Frame(kSettleFrames);
+    int frames = kSettleFrames;
+    for (std::string last = Screen(); frames < kMostSettleFrames && !_report.Finished; frames += 5) {
+      Frame(5);
+      std::string now = Screen();
+      if (now == last) break;
+      last = std::move(now);
+    }
+    return frames;
   }
 
   // What a person could press now: every control that takes presses and that nothing covers.
@@ -218,13 +243,16 @@ class Reader {
     return found;
   }
 
-  // The least tried control, mostly; now and then any, so that a run does not always go the same way.
+  // The least tried control, mostly; now and then any, so that a run does not always go the same way. Tries are
+  // counted on the screen as it stands as well as overall, so that a reader between two pages that lead back to each
+  // other does not go to and fro for ever: on the page it has seen, the way it has not taken comes first.
   engine::Object* Choose(const std::vector<engine::Object*>& candidates) {
     if (Chance(0.15)) return candidates[Pick(static_cast<int>(candidates.size()))];
-    int least = std::numeric_limits<int>::max();
+    const std::string screen = Screen();
+    std::pair<int, int> least{std::numeric_limits<int>::max(), 0};
     std::vector<engine::Object*> best;
     for (engine::Object* candidate : candidates) {
-      const int tries = _experience.Tries(Key(*candidate));
+      const std::pair<int, int> tries{_experience.Tries(screen + Key(*candidate)), _experience.Tries(Key(*candidate))};
       if (tries < least) {
         least = tries;
         best.clear();
@@ -234,9 +262,25 @@ class Reader {
     return best[Pick(static_cast<int>(best.size()))];
   }
 
+  // What the reader sees: the texts in view, as a short fingerprint.
+  std::string Screen() {
+    testing_support::Player& player = _run->Player();
+    std::size_t seen = 0;
+    _run->Game().World().VisitObjects(
+        [&](engine::Object& object) {
+          auto* label = object.GetComponent<engine::Label>();
+          if (label == nullptr || !label->IsActiveAndEnabled() || !player.InView(object)) return;
+          seen = seen * 31 + std::hash<std::string>{}(label->ShownText());
+        },
+        /*includeHidden=*/false);
+    return fmt::format("{:x}#", seen);
+  }
+
   void Press(engine::Object* target) {
     testing_support::Player& player = _run->Player();
     const std::string key = Key(*target);
+    _lastPress = key;
+    _experience.Tried(Screen() + key);
     _experience.Tried(key);
     ++_report.Presses;
     ++_pressesInScene;
@@ -401,6 +445,7 @@ class Reader {
   int _idleFrames = 0;
   int _shots = 0;
   std::deque<std::string> _lastPresses;
+  std::string _lastPress;
 };
 
 }  // namespace

@@ -60,9 +60,13 @@ class Experience {
  public:
   int Tries(const std::string& control) const;
   void Tried(const std::string& control) { ++_tries[control]; }
+  // The controls that have quit the game when pressed.
+  bool QuitsTheGame(const std::string& control) const { return _quitting.contains(control); }
+  void QuitBy(const std::string& control) { _quitting.insert(control); }
 
  private:
   std::map<std::string, int> _tries;
+  std::set<std::string> _quitting;
 };
 
 // Plays one game from start-up to the end credits through real input, as a reader who knows nothing of the story:

@@ -151,7 +151,7 @@ local function parameterRow(parameter)
       gauge("Gauge", true),
       gauge("TwoSidedGauge", false),
       Object { name = "Value", components = {
-        RectTransform { AnchorMin = { 1, 0.5 }, AnchorMax = { 1, 0.5 }, Pivot = { 1, 0.5 }, SizeDelta = { 56, 44 }, AnchoredPosition = { -4, 0 } },
+        RectTransform { AnchorMin = { 1, 0.5 }, AnchorMax = { 1, 0.5 }, Pivot = { 1, 0.5 }, SizeDelta = { 64, 72 }, AnchoredPosition = { -4, 0 } },
         Label { Text = "", FontSize = s.heading, Alignment = "MiddleRight", Tint = c.ink, RaycastTarget = false },
       } },
       Object { name = "Underline", components = { RectTransform { AnchorMin = { 0, 0 }, AnchorMax = { 1, 0 }, SizeDelta = { -20, 6 }, AnchoredPosition = { 0, 2 } },

@@ -266,7 +266,13 @@ void Host::PumpEvents() {
 }
 
 void Host::Draw() {
+  // The list is built every frame even when nothing is drawn: what a press hits is found in it.
   const DrawList& list = UiSystem::Of(_world).BuildDrawList(_world);
+  if (_options.DrawOnlyForPictures && _options.Headless) return;
+  DrawChanges(list);
+}
+
+void Host::DrawChanges(const DrawList& list) const {
   if (!_mustDraw && list == _platform->Last) return;
   _mustDraw = false;
   _platform->Drawer->Draw(list);
@@ -297,6 +303,7 @@ void Host::Run() {
 }
 
 Pixels Host::Screenshot() const {
+  if (_options.DrawOnlyForPictures && _options.Headless) DrawChanges(UiSystem::Of(_world).DrawnList());
   const Vec2 size = WindowSize();
   return _platform->Drawer->ReadBack(static_cast<int>(size.X), static_cast<int>(size.Y));
 }

@@ -16,6 +16,7 @@
 namespace engine {
 
 class World;
+struct DrawList;
 
 VOSTEL_ENUM(WindowMode, Windowed, Maximized, Fullscreen)
 
@@ -29,6 +30,9 @@ struct HostOptions {
   int FrameRateLimit = 60;
   // No window at all: the frames are drawn into memory, for tests and machines without a display.
   bool Headless = false;
+  // Headless only: a frame is drawn only when a picture of it is asked for, for readers that play many more frames
+  // than anyone looks at.
+  bool DrawOnlyForPictures = false;
 };
 
 // The only code that talks to the platform's window and event loop. It turns the platform's events into input for
@@ -62,7 +66,7 @@ class Host {
 
   // Frames actually drawn since the start.
   int DrawnFrames() const { return _drawn; }
-  // The last frame drawn.
+  // The last frame drawn; the frame as it stands when frames are drawn only for pictures.
   Pixels Screenshot() const;
   bool SaveScreenshot(const std::filesystem::path& file) const;
 
@@ -85,6 +89,7 @@ class Host {
  private:
   void PumpEvents();
   void Draw();
+  void DrawChanges(const DrawList& list) const;
 
   struct Platform;
   World& _world;
@@ -92,8 +97,8 @@ class Host {
   std::unique_ptr<Platform> _platform;
   std::vector<InputEvent> _injected;
   bool _quit = false;
-  bool _mustDraw = true;
-  int _drawn = 0;
+  mutable bool _mustDraw = true;
+  mutable int _drawn = 0;
 };
 
 }  // namespace engine

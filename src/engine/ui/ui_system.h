@@ -37,6 +37,8 @@ class UiSystem {
   static void PlaceNow(Object& object);
   // What the frame shows; also notes what can be hit, for the next events.
   const DrawList& BuildDrawList(World& world);
+  // The list the last frame built.
+  const DrawList& DrawnList() const { return _list; }
 
   // Hands one event to the interface; returns whether it used it.
   bool HandleInput(World& world, const InputEvent& event);
