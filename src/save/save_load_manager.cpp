@@ -209,7 +209,7 @@ SaveLoadHelper SaveLoadManager::BuildRecord(int turn, int chapter, core::SceneSt
   if (const std::optional<std::vector<std::string>>& saves = game.ChapterSaves(); saveChapters && saves.has_value()) {
     record.ChapterSaves = *saves;
   }
-  engine::LogInfo("SAVE GAME STATE {} option {}", engine::EnumName(state), game.LastSelectedOption());
+  engine::LogDebug("SAVE GAME STATE {} option {}", engine::EnumName(state), game.LastSelectedOption());
   record.SlotInfo.Date = Now();
   for (const core::Objective& objective : story.AllGameObjectives()) {
     record.AllGameObjectives.Objectives.push_back({.Name = objective.Name(),
@@ -387,7 +387,7 @@ void SaveLoadManager::InitializeData(const SaveLoadHelper& save) const {
   game.SetShowedScenesList(save.ShowedScenesList);
   game.SetChapterSaves(save.ChapterSaves);
   game.SetLastSelectedOption(save.LastSelectedOption);
-  engine::LogInfo("LOAD GAME STATE {} option {}", engine::EnumName(game.CurrentState), game.LastSelectedOption());
+  engine::LogDebug("LOAD GAME STATE {} option {}", engine::EnumName(game.CurrentState), game.LastSelectedOption());
 
   // What the record does not mention was not earned in this game.
   for (core::Objective& objective : story.AllGameObjectives()) {
@@ -644,7 +644,7 @@ void SaveLoadManager::ClearSaves() {
 void SaveLoadManager::PrintEverything() {
   engine::PrefsStore& store = Store();
   const std::vector<std::string> ids = SaveKeysContainer::Of(GetWorld()).GetKeys(store);
-  engine::LogInfo("Keys : {}", ids.size());
+  engine::LogDebug("Keys : {}", ids.size());
   for (const std::string& id : ids) {
     const RecordText<SaveLoadHelper> record = ReadRecord<SaveLoadHelper>(store.GetString(id));
     const RecordText<SaveMetaData> summary = ReadRecord<SaveMetaData>(store.GetString(MetaKey(id)));
@@ -653,11 +653,11 @@ void SaveLoadManager::PrintEverything() {
                                                  : "{0}";
     const std::string summaryText =
         summary.Record ? fmt::format("{} {}", summary.Record->LastOpenScene, summary.Record->Date) : "{0}";
-    engine::LogInfo("{} : {}, {}", id, recordText, summaryText);
+    engine::LogDebug("{} : {}, {}", id, recordText, summaryText);
   }
-  engine::LogInfo("Saves : {}", _savedGames.size());
+  engine::LogDebug("Saves : {}", _savedGames.size());
   for (const SaveLoadHelper& record : _savedGames) {
-    engine::LogInfo("{} {} {}", record.LastOpenScene, record.SlotInfo.Id, record.SlotInfo.Date);
+    engine::LogDebug("{} {} {}", record.LastOpenScene, record.SlotInfo.Id, record.SlotInfo.Date);
   }
 }
 

@@ -33,7 +33,7 @@ class BootedGame : public ::testing::Test {
   static GameOptions WithDefaults(GameOptions options, const testing_support::TempFolder& folder) {
     if (options.Content.empty()) options.Content = testing_support::SourceFolder() / "content";
     if (options.Store.empty()) options.Store = folder.Path() / "prefs.sqlite";
-    options.Host = {.Width = 1280, .Height = 720, .Headless = true};
+    options.Host = {.Width = 1280, .Height = 720, .Headless = true, .DrawOnlyForPictures = true};
     return options;
   }
 

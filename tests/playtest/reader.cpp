@@ -371,20 +371,35 @@ class Reader {
       Start();
       return true;
     }
+    if (Chance(0.02)) {
+      // As the settings would: the whole game changes its language at once, whatever is open.
+      constexpr core::Languages kLanguages[] = {core::Languages::Eng,   core::Languages::Rus, core::Languages::Ko,
+                                                core::Languages::Pt_Br, core::Languages::Jap, core::Languages::Chin};
+      const core::Languages language = kLanguages[Pick(static_cast<int>(std::size(kLanguages)))];
+      Remember(fmt::format("(language {})", engine::EnumName(language)));
+      if (core::GameManager* manager = core::GameManager::Instance()) manager->SetGameLanguage(language);
+      return true;
+    }
+    std::vector<engine::Object*> candidates = Candidates();
+    if (candidates.empty()) return false;
+    if (_options.Input == InputKind::Pointer && Chance(0.06)) {
+      // Resting the pointer on something, as a person does before pressing, opens its tooltip.
+      engine::Object* target = candidates[Pick(static_cast<int>(candidates.size()))];
+      Remember("hover: " + Key(*target));
+      if (player.Hover(*target)) Frame(kSettleFrames);
+      return true;
+    }
     if (Chance(0.05)) {
-      std::vector<engine::Object*> candidates = Candidates();
-      if (!candidates.empty()) {
-        engine::Object* target = Choose(candidates);
-        Remember("twice: " + Key(*target));
-        // The first press may take its control away with its screen.
-        const engine::Handle<engine::Object> twice(target);
-        if (_options.Input == InputKind::Pointer) {
-          if (player.Click(*target) && twice) (void)player.Click(*target);
-        } else if (Navigate(*target)) {
-          (void)Submit();
-        }
-        return true;
+      engine::Object* target = Choose(candidates);
+      Remember("twice: " + Key(*target));
+      // The first press may take its control away with its screen.
+      const engine::Handle<engine::Object> twice(target);
+      if (_options.Input == InputKind::Pointer) {
+        if (player.Click(*target) && twice) (void)player.Click(*target);
+      } else if (Navigate(*target)) {
+        (void)Submit();
       }
+      return true;
     }
     return false;
   }

@@ -241,6 +241,16 @@ AssertionResult Player::Press(engine::Vec2 where) {
   return AssertionSuccess();
 }
 
+AssertionResult Player::Hover(engine::Object& target) {
+  engine::Vec2 where;
+  if (AssertionResult reachable = CheckPressable(target, where); !reachable) return reachable;
+  const engine::Vec2 moved = where - _pointer;
+  _pointer = where;
+  _host.Inject({.Kind = engine::InputKind::PointerMove, .Position = where, .Delta = moved});
+  Frame();
+  return AssertionSuccess();
+}
+
 AssertionResult Player::Click(std::string_view path) {
   engine::Object* target = Find(path);
   if (target == nullptr) return AssertionFailure() << "There is no object " << path << " to press";

@@ -87,6 +87,8 @@ class Player {
   [[nodiscard]] ::testing::AssertionResult Click(engine::Object& target);
   // Whatever lies at a point of the window.
   [[nodiscard]] ::testing::AssertionResult ClickAt(engine::Vec2 windowPoint);
+  // Moves there without pressing, and a frame: what it enters hears the pointer come, as a tooltip opens.
+  [[nodiscard]] ::testing::AssertionResult Hover(engine::Object& target);
 
   // ---- Keys, by SDL's key names ("Space", "Return", "A")
   [[nodiscard]] ::testing::AssertionResult KeyDown(std::string_view key, int modifiers = 0);

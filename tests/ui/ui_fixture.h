@@ -136,7 +136,7 @@ class UiTest : public ::testing::Test {
   engine::ContentTrees trees{files, assets};
   std::unique_ptr<engine::Terms> terms;
   engine::World world{clock};
-  engine::Host host{world, {.Width = 1280, .Height = 720, .Headless = true}};
+  engine::Host host{world, {.Width = 1280, .Height = 720, .Headless = true, .DrawOnlyForPictures = true}};
   testing_support::Player player{world, host, clock};
   core::GameServices& services = core::GameServices::Of(world);
   core::GameManager* game = nullptr;

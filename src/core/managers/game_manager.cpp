@@ -269,7 +269,7 @@ void GameManager::UpdateGameState(GameState state) {
 }
 
 void GameManager::LoadScene(const std::string& sceneName) {
-  engine::LogInfo("[GameManager] Loading of {} has been started!", sceneName);
+  engine::LogDebug("[GameManager] Loading of {} has been started!", sceneName);
   _openedSceneName = sceneName;
   engine::World& world = GetWorld();
   world.GetMessenger().Broadcast(kDisactiveOpenTooltip);
@@ -298,7 +298,7 @@ void GameManager::CompleteLoad(const engine::SceneLoad& load) {
   }
   UnloadScene(_previosSceneName);
   GameServices::Of(GetWorld()).GetScreen().ShowCursor();
-  engine::LogInfo("[GameManager] Load completed!");
+  engine::LogDebug("[GameManager] Load completed!");
   OnSceneLoaded.Call();
 }
 
@@ -316,7 +316,7 @@ void GameManager::UnloadScene(const std::string& sceneName) {
 bool GameManager::GetSceneShowStatus(const std::string& sceneName) const {
   const auto found = std::ranges::find(_showedScenesList, sceneName, &ShowedScenes::SceneName);
   const bool shown = found != _showedScenesList.end() && found->IsShowed;
-  engine::LogInfo("[GameManager] {} show status is {}", sceneName, shown ? "True" : "False");
+  engine::LogDebug("[GameManager] {} show status is {}", sceneName, shown ? "True" : "False");
   return shown;
 }
 

@@ -28,6 +28,6 @@ Objective* ResourceLoader::LoadObjective(engine::World& world, std::string_view 
   return story != nullptr ? story->GetObjectiveByName(asset->Name()) : nullptr;
 }
 
-void SceneLogger::Start() { engine::LogInfo("Loaded {} {}", _sceneName, GetWorld().RealTime()); }
+void SceneLogger::Start() { engine::LogDebug("Loaded {} {}", _sceneName, GetWorld().RealTime()); }
 
 }  // namespace core

@@ -66,11 +66,11 @@ void SceneConditionsCollector::LogGloriaConditions() const {
   for (const SceneCondition& entry : SceneConditions) {
     for (const TriggerConditionByRelation& condition : entry.ConditionsByRelation) {
       if (condition.Character == CharacterList::GloriaMoretti)
-        engine::LogInfo("----= Gloria RELATION {}", entry.SceneName);
+        engine::LogDebug("----= Gloria RELATION {}", entry.SceneName);
     }
     for (const TriggerConditionByStatus& condition : entry.ConditionsByStatus) {
       if (condition.Character == CharacterList::GloriaMoretti)
-        engine::LogInfo("----= Gloria STATUS {}", entry.SceneName);
+        engine::LogDebug("----= Gloria STATUS {}", entry.SceneName);
     }
   }
 }

@@ -101,7 +101,7 @@ std::vector<EventModel>& SceneStateMachine::GetEventsByState() {
   return this->*(row->Queue);
 }
 
-void SceneStateMachine::DebugMessage(const std::string& text) { engine::LogInfo("{}", text); }
+void SceneStateMachine::DebugMessage(const std::string& text) { engine::LogDebug("{}", text); }
 
 void SceneStateMachine::Start() {
   Listen(kShowAnimationStateEvent, [this] { ShowAnimationState(); });

@@ -20,9 +20,9 @@ class Counter : public Component, public IPointerClickHandler, public IPointerEn
   void OnPointerEnter(const PointerEvent& /*event*/) override { ++Enters; }
 };
 
-class CanvasTest : public ::testing::Test {
- protected:
-  CanvasTest() {
+// A canvas with one panel that counts the presses on it, at 100..300 across and 100..200 up in reference units.
+struct Panel {
+  explicit Panel(World& world) {
     world.RegisterScene("Main", {});
     world.LoadScene("Main");
     Object& top = world.CreateObject("Canvas");
@@ -36,6 +36,17 @@ class CanvasTest : public ::testing::Test {
     image = panel.AddComponent<Image>();
     image->Tint = {0.76F, 0.25F, 0, 1};
     counter = panel.AddComponent<Counter>();
+  }
+  Image* image = nullptr;
+  Counter* counter = nullptr;
+};
+
+class CanvasTest : public ::testing::Test {
+ protected:
+  CanvasTest() {
+    const Panel panel(world);
+    image = panel.image;
+    counter = panel.counter;
   }
 
   void Frames(int count = 1) {
@@ -80,6 +91,34 @@ TEST_F(CanvasTest, AStillScreenDrawsNoFramesAndSettingAValueToItselfCostsNothing
   image->Tint = kWhite;
   Frames(3);
   EXPECT_EQ(host.DrawnFrames(), drawn + 1);
+}
+
+// A reader that plays many more frames than anyone looks at draws only the frames it keeps as pictures, and still
+// presses what it is over.
+TEST(CanvasPictures, AHostThatDrawsOnlyForPicturesDrawsNoFrameUntilAPictureIsAskedForAndStillTakesPresses) {
+  ManualClock clock;
+  World world{clock};
+  Host host{world, {.Width = 960, .Height = 540, .Headless = true, .DrawOnlyForPictures = true}};
+  const Panel panel(world);
+  const auto frames = [&](int count) {
+    for (int i = 0; i < count; ++i) {
+      clock.Advance(1.0 / 60);
+      host.Step();
+    }
+  };
+  frames(3);
+  host.Inject({.Kind = InputKind::PointerMove, .Position = {100, 540 - 75}});
+  host.Inject({.Kind = InputKind::PointerDown, .Position = {100, 540 - 75}, .Button = 1});
+  host.Inject({.Kind = InputKind::PointerUp, .Position = {100, 540 - 75}, .Button = 1});
+  frames(3);
+  EXPECT_EQ(panel.counter->Clicks, 1);
+  EXPECT_EQ(host.DrawnFrames(), 0);
+
+  panel.image->Tint = kWhite;
+  frames(1);
+  const Pixels shot = host.Screenshot();
+  EXPECT_EQ(host.DrawnFrames(), 1);
+  EXPECT_EQ(shot.Data.at(static_cast<std::size_t>((540 - 60) * shot.Width + 60)) & 0xFFFFFFU, 0xFFFFFFU);
 }
 
 TEST_F(CanvasTest, APointerPressesWhatItIsOverAndAGroupThatBlocksNothingLetsItThrough) {

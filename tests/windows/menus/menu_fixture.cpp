@@ -22,12 +22,13 @@ MenuTest::MenuTest() {
 void MenuTest::Launch() {
   player.reset();
   game.reset();
-  game = std::make_unique<app::Game>(app::GameOptions{.Content = testing_support::SourceFolder() / "content",
-                                                      .Pictures = testing_support::BuildFolder() / "pictures",
-                                                      .Store = folder.Path() / "prefs.sqlite",
-                                                      .Host = {.Width = 1280, .Height = 720, .Headless = true},
-                                                      .SharedStorage = folder.Path() / "shared"},
-                                     clock);
+  game = std::make_unique<app::Game>(
+      app::GameOptions{.Content = testing_support::SourceFolder() / "content",
+                       .Pictures = testing_support::BuildFolder() / "pictures",
+                       .Store = folder.Path() / "prefs.sqlite",
+                       .Host = {.Width = 1280, .Height = 720, .Headless = true, .DrawOnlyForPictures = true},
+                       .SharedStorage = folder.Path() / "shared"},
+      clock);
   player = std::make_unique<testing_support::Player>(game->World(), game->Host(), clock);
   game->Begin();
 }
