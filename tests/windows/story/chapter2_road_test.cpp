@@ -104,7 +104,7 @@ class SecondChapterTest : public StoryReader {
       Shot("Ch2_TitlePage_" + shots);
     }
     ASSERT_TRUE(player->Click("TitleCanvas/Page/Tap"));
-    PassTheBook("Ch2_ChapterStart");
+    PassTheBook("Ch2_ChapterStart", shots);
 
     // 2.1: trade answers with Kip.
     const int kip = Person(CharacterList::Tommas).Relation;
@@ -123,6 +123,7 @@ class SecondChapterTest : public StoryReader {
     // 2.3: Grandfather's funeral opens the scene; a cunning child may read the ledger though not curious.
     const int popups = popupsPressed;
     ReachScene("Ch2_GrandfathersChest");
+    if (!shots.empty()) Shot("Ch2_GrandfathersChest_text_" + shots);
     EXPECT_EQ(popupsPressed, popups + 1) << "the funeral's popup, before the text";
     ReadToTheAnswers();
     WaitForTheAnswers();
@@ -146,9 +147,11 @@ class SecondChapterTest : public StoryReader {
 
     // 2.5: the pump needs a disciplined child, which this one is not; listen to the preacher.
     ReachScene("Ch2_RopewalkFire");
+    if (!shots.empty()) Shot("Ch2_RopewalkFire_text_" + shots);
     ReadToTheAnswers();
     WaitForTheAnswers();
     EXPECT_FALSE(Answer(2).GetButtonInteractbleStatus()) << "locked by Discipline";
+    if (!shots.empty()) Shot("Ch2_RopewalkFire_answers_" + shots);
     const int wrath = Value(ParametersList::GWrath);
     Choose(3);
     ReadTheConsequences("Ch2_TeodorsOath", false, shots.empty() ? "" : "Ch2_RopewalkFire_" + shots);
@@ -158,15 +161,17 @@ class SecondChapterTest : public StoryReader {
 
     // 2.6: Caspar is a stranger, so Teodor cannot be taken to him; speak for the enlisting.
     ReachScene("Ch2_TeodorsOath");
+    if (!shots.empty()) Shot("Ch2_TeodorsOath_text_" + shots);
     ReadToTheAnswers();
     WaitForTheAnswers();
     EXPECT_FALSE(Answer(3).GetButtonInteractbleStatus()) << "locked by Caspar's goodwill";
+    if (!shots.empty()) Shot("Ch2_TeodorsOath_answers_" + shots);
     const int teodor = Person(CharacterList::StefanElVarnel).Relation;
     Choose(1);
     ReadTheConsequences("Ch2_ChapterFinal", false, shots.empty() ? "" : "Ch2_TeodorsOath_" + shots);
     EXPECT_EQ(Person(CharacterList::StefanElVarnel).Relation, teodor + 2);
 
-    PassTheBook("Ch2_ChapterFinal");
+    PassTheBook("Ch2_ChapterFinal", shots);
     ASSERT_TRUE(WaitForScene("GameOverCredits", true, 100'000));
     EXPECT_EQ(TakeClicks(), 2) << "the last scene and the final book";
     EXPECT_EQ(core::GameManager::Instance()->GameManagerSerializer.CurrentYear(), 1131) << "the hero is thirteen";

@@ -49,8 +49,9 @@ class StoryReader : public MenuTest {
     ASSERT_TRUE(player->Click("IntroCanvas/Desk/Book/RightPage/Content/GoOn"));
   }
 
-  // Leafs through a chapter's book to its last page and goes on from there.
-  void PassTheBook(const std::string& scene) {
+  // Leafs through a chapter's book to its last page and goes on from there; keeps each page's look under `shots`
+  // when named.
+  void PassTheBook(const std::string& scene, const std::string& shots = "") {
     ASSERT_TRUE(player->WaitUntil(
         [&] {
           return game->World().LoadedScenes().size() == 1 && game->World().FindScene(scene) != nullptr &&
@@ -58,6 +59,7 @@ class StoryReader : public MenuTest {
         },
         100'000, scene));
     for (int page = 0; page < 12; ++page) {
+      if (!shots.empty()) Shot(scene + "_" + std::to_string(page) + "_" + shots);
       engine::Object* go = player->Find("Go");
       if (go != nullptr && player->Pressable(*go)) break;
       ASSERT_TRUE(player->WaitUntil([&] { return player->Pressable(*player->Find("NextPage")); }, 120, "a page on"));
