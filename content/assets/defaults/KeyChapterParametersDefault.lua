@@ -14,5 +14,6 @@ return {
     { Name = "GoToFinals", Value = "No" },
     { Name = "PeaceTree", Value = "Family" },
     { Name = "TommasSavedFromTheRiver", Value = "No" },
+    { Name = "QuellLedger", Value = "No" },
   },
 }

@@ -11,5 +11,8 @@ return {
     { Character = "Jeanne", Relation = 0, Status = "Not", Description = "Jeanne.Description", IsUnlocked = false },
     { Character = "Sofia", Relation = 0, Status = "Acquaintance", Description = "Sofia.Description", IsUnlocked = false },
     { Character = "Kassiy", Relation = 0, Status = "Acquaintance", Description = "Kassiy.Description", IsUnlocked = false },
+    { Character = "ElBorn", Relation = 0, Status = "Acquaintance", Description = "ElBorn.Description", IsUnlocked = false },
+    { Character = "GuyTempest", Relation = 0, Status = "Acquaintance", Description = "GuyTempest.Description", IsUnlocked = false },
+    { Character = "Lennart", Relation = 0, Status = "Acquaintance", Description = "Lennart.Description", IsUnlocked = false },
   },
 }

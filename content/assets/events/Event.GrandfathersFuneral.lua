@@ -2,5 +2,5 @@ return {
   Category = "Family",
   IsDeath = true,
   CharacterPortret = "portrait_wendel",
-  Chapter = 1,
+  Chapter = 2,
 }

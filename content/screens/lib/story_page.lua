@@ -477,23 +477,29 @@ end
 
 -- The scene's state machine, last on the root so that everything it moves is there when it starts: the game is
 -- saved as the scene opens and again once its answer has been read.
-local function machine()
-  local save = { { Action = call(".", "SaveGameEvent.SaveGame") } }
+-- `opening` are the popups the scene opens once it is saved, before its text is read (see story.popup).
+local function machine(opening)
+  local pregame = { { Action = call(".", "SaveGameEvent.SaveGame") } }
+  for _, popup in ipairs(opening) do
+    pregame[#pregame + 1] = { PopupType = popup.kind, Action = call(".", "PopupEvent.ShowPopup", { popup.key }) }
+  end
   return SceneStateMachine {
     -- A year that has passed since the last scene is told before the page turns.
     ShowAnimationsStateEvents = { { Action = call(".", "CheckYearEvent.CheckYear") } },
-    PregameStateEvents = save,
+    PregameStateEvents = pregame,
     PostgameStateEvents = { { Action = call(".", "SaveGameEvent.SaveGame") } },
   }
 end
 
 -- The root of a scene: the canvas, the parts its controllers name, and its components with the state machine last.
-local function sceneRoot(children, components)
+local function sceneRoot(scene, children, components)
   -- The page, its answers and the HUD over it are navigated together, in the context that the game returns to.
   local canvas = theme.Canvas { name = root, context = "GameMainContext", children = children }
   add(canvas, CanvasGroup {}, CharacterStatusesHandler {})
   for _, component in ipairs(components) do add(canvas, component) end
-  return add(canvas, SaveGameEvent {}, CheckYearEvent {}, machine {})
+  local opening = scene.opening or {}
+  if #opening > 0 then add(canvas, PopupEvent {}) end
+  return add(canvas, SaveGameEvent {}, CheckYearEvent {}, machine(opening))
 end
 
 local function titledText(args)
@@ -513,7 +519,7 @@ function page.AnswersScene(scene)
   local generator = SceneConsequenceGenerator(courseFields({ _leftPage = "../../LeftPage", _rightPage = "..", HeirRow = "HeirRow" }, ""))
   local nextClick = call("/" .. root .. "/Consequence/RightPage/Panels", "SceneConsequenceGenerator.NPS_PanelNextButton_Click", { "Next" })
   return {
-    sceneRoot({
+    sceneRoot(scene, {
       theme.Desk {},
       spread("Main", left, { scenePicture { picture = scene.picture, panel = "../Answers" }, answersPanel(answers) }, true),
       spread("Consequence", consequenceLeft, { consequencePanels(generator, nextClick) }, false),
@@ -540,7 +546,7 @@ function page.ConsequenceScene(scene, parameters, relations, statuses)
                                    call("/" .. root .. "/Main/RightPage/Panels", "UniversalParametersGenerator.NPS_PanelNextButton_Click",
                                         { "Controls/Next" }), true)
   return {
-    sceneRoot({
+    sceneRoot(scene, {
       theme.Desk {},
       spread("Main", left, { scenePicture { picture = scene.picture, panel = "../Panels/Controls" }, panels }, true),
       hud.PageEffect { name = "PageEffect" },

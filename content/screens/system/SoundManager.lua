@@ -18,6 +18,7 @@ return Object {
       SFXPointerEnter = "PointerEnter",
       SFXPointerExit = "PointerExit",
       ChildhoodMusicPlaylist = { "childhood_river" },
+      TeenMusicPlaylist = { "school_hymn" },
     },
   },
   children = {

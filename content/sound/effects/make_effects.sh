@@ -18,3 +18,10 @@ ffmpeg -loglevel error -y \
 [2]adelay=230|230,atrim=0:1.6,volume=0.13[low];[3]lowpass=f=420,adelay=10|10,atrim=0:1.6,volume=0.25[groan];\
 [crack][high][low][groan]amix=inputs=4:normalize=0,aecho=1:0.75:140|310:0.2|0.1,afade=t=out:st=1.0:d=0.55,volume=0.63" \
   -t 1.55 -ac 1 -ar 44100 -c:a libvorbis -q:a 3 ice_crack.ogg
+# A burning roof beam coming down: a heavy thud, the splinter of wood, and the hiss of sparks after it.
+ffmpeg -loglevel error -y \
+  -f lavfi -i "aevalsrc=exprs='(0.9*sin(2*PI*(48*t))+0.5*sin(2*PI*71*t))*(1-exp(-300*t))*exp(-6*t)':s=44100:d=1.8" \
+  -f lavfi -i "aevalsrc=exprs='(2*random(0)-1)*if(lt(t,0.004),t/0.004,exp(-(t-0.004)*30))':s=44100:d=1.8" \
+  -f lavfi -i "anoisesrc=color=pink:amplitude=0.4:duration=1.8:sample_rate=44100" \
+  -filter_complex "[0]lowpass=f=300,volume=0.7[thud];[1]highpass=f=800,lowpass=f=6000,volume=0.45[splinter];[2]highpass=f=3000,afade=t=in:st=0.1:d=0.3,afade=t=out:st=0.5:d=1.2,volume=0.12[hiss];[thud][splinter][hiss]amix=inputs=3:normalize=0,afade=t=out:st=1.2:d=0.55,volume=0.7" \
+  -t 1.75 -ac 1 -ar 44100 -c:a libvorbis -q:a 3 beam_fall.ogg

@@ -93,6 +93,52 @@ local function needs(answer, record)
     + #record.ConditionByObjectives > 0
 end
 
+-- An answer's `either`: needs written as `needs` are, of which one is enough. Each becomes a lettered term of the
+-- OR-condition, in the order parameters, relations, statuses, objectives, and the expression names them all.
+local function either(answer, record)
+  local wanted = answer.either
+  record.DifficultConditions = wanted ~= nil
+  if not wanted then return end
+  local terms = { ByParameter = {}, ByRelation = {}, ByStatus = {}, ByObjective = {} }
+  local letters = {}
+  local function letter()
+    letters[#letters + 1] = string.char(64 + #letters + 1)
+    return letters[#letters]
+  end
+  for _, name in ipairs(sorted(wanted)) do
+    if name ~= "relations" and name ~= "statuses" and name ~= "objectives" then
+      local need = wanted[name]
+      terms.ByParameter[#terms.ByParameter + 1] =
+        { Letter = letter(), Value = { ParamName = name, Operations = need.operation, SecondValue = need.value } }
+    end
+  end
+  for _, character in ipairs(sorted(wanted.relations)) do
+    local need = wanted.relations[character]
+    terms.ByRelation[#terms.ByRelation + 1] =
+      { Letter = letter(), Value = { Character = character, Operations = need.operation, Value = need.value } }
+  end
+  for _, character in ipairs(sorted(wanted.statuses)) do
+    local status, negated = wanted.statuses[character], false
+    if type(status) == "table" then status, negated = status.value, status.operation == "Not" end
+    terms.ByStatus[#terms.ByStatus + 1] = { Letter = letter(), Value = { Character = character, Status = status, Not = negated } }
+  end
+  for _, objective in ipairs(sorted(wanted.objectives)) do
+    terms.ByObjective[#terms.ByObjective + 1] =
+      { Letter = letter(), Value = { Objective = objective, Not = wanted.objectives[objective] == false } }
+  end
+  terms.Expression = table.concat(letters, " ")
+  record.OR_Condition = terms
+  record.NeedCheckPossible = true
+end
+
+-- Key chapter parameters as an answer's record lists them: `flags` are set when the answer is confirmed, and
+-- `shown_flags` when its consequence is shown.
+local function flagList(flags)
+  local list = {}
+  for _, name in ipairs(sorted(flags)) do list[#list + 1] = { parameterName = name, parameterValue = flags[name] } end
+  return list
+end
+
 -- What an answer or a scene that is only read changes, as the lists of its parameters, relations and statuses.
 local function changeLists(entry)
   local parameters, relations, statuses = {}, {}, {}
@@ -110,19 +156,21 @@ local function answerRecord(answer)
   local record = {}
   record.Parameters, record.Relations, record.Statuses = changeLists(answer)
   needs(answer, record)
+  either(answer, record)
   record.ShowObjective = answer.objective ~= nil or answer.objectives ~= nil
   record.ObjectiveKey = answer.objective or ""
   record.ObjectiveKeys = answer.objectives or {}
   record.EventKeys = answer.events or {}
-  record.onClickParameterDatas = {}
-  for _, name in ipairs(sorted(answer.flags)) do
-    record.onClickParameterDatas[#record.onClickParameterDatas + 1] =
-      { parameterName = name, parameterValue = answer.flags[name] }
-  end
+  record.onClickParameterDatas = flagList(answer.flags)
+  record.onEnableParameterDatas = flagList(answer.shown_flags)
   return ParametersData(record)
 end
 
 -- ---- Scenes
+
+-- A popup that a scene opens once it has been saved, before its text is read: `kind` is the popup's kind
+-- ("EventPopup", "InfoPopup", "ObjectivePopup") and `key` the asset it shows. A scene lists them as its `opening`.
+function story.popup(kind, key) return { kind = kind, key = key } end
 
 local page = include("screens/lib/story_page.lua")
 

@@ -22,8 +22,10 @@ MenuTest::MenuTest() {
 void MenuTest::Launch() {
   player.reset();
   game.reset();
+  const std::filesystem::path content =
+      contentFolder.empty() ? testing_support::SourceFolder() / "content" : contentFolder;
   game = std::make_unique<app::Game>(
-      app::GameOptions{.Content = testing_support::SourceFolder() / "content",
+      app::GameOptions{.Content = content,
                        .Pictures = testing_support::BuildFolder() / "pictures",
                        .Store = folder.Path() / "prefs.sqlite",
                        .Host = {.Width = 1280, .Height = 720, .Headless = true, .DrawOnlyForPictures = true},

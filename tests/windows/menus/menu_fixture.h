@@ -40,6 +40,8 @@ class MenuTest : public ::testing::Test {
   void Shot(const std::string& name);
 
   testing_support::TempFolder folder;
+  // The content the game starts on; the repository's own when empty.
+  std::filesystem::path contentFolder;
   engine::ManualClock clock;
   testing_support::LogCapture flowLines{engine::LogLevel::Debug};
   std::unique_ptr<app::Game> game;

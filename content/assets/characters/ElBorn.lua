@@ -1,0 +1,9 @@
+return {
+  Name = "ElBorn",
+  WhoIs = "None",
+  Estates = "NobleSword",
+  Description = "ElBorn.Description",
+  Category = "Relations",
+  IsFamily = false,
+  DefaultSprite = "portrait_caspar",
+}

@@ -1,0 +1,9 @@
+return {
+  Name = "Lennart",
+  WhoIs = "None",
+  Estates = "Commoner",
+  Description = "Lennart.Description",
+  Category = "Relations",
+  IsFamily = false,
+  DefaultSprite = "portrait_abel",
+}

@@ -1,0 +1,6 @@
+return {
+  Category = "Family",
+  IsDeath = false,
+  CharacterPortret = "portrait_joss",
+  Chapter = 2,
+}

@@ -1,0 +1,6 @@
+return {
+  Name = "FirstLoveObjective",
+  Chapter = 2,
+  Category = "Person",
+  Order = 4,
+}
