@@ -95,7 +95,7 @@ void ChapterCutsceneSkipButton::SkipButtonPressed() {
   Invoke("InitiateSkip", 0.5);
 }
 
-void ChapterCutsceneSkipButton::InitiateSkip() {
+void ChapterCutsceneSkipButton::InitiateSkip() const {
   // A video cutscene hands over at the end of its hide animation, which ends in its own cutscene's skip; skipping
   // that cutscene here as well would hand over twice.
   VideoCutscenePlayer* video = videoCutscenePlayer.TryGet();

@@ -54,7 +54,7 @@ class ChapterCutsceneSkipButton final : public engine::Component {
   static void Describe(engine::TypeBuilder<ChapterCutsceneSkipButton>& type);
 
   void SkipButtonPressed();
-  void InitiateSkip();
+  void InitiateSkip() const;
   void ButtonAnimComplete() { _block = false; }
   // Hides the button for good: it hides now when it is shown, and no release brings it back.
   void HideButton();

@@ -113,7 +113,7 @@ engine::Routine InkPopupStreamVideo::ShowCard() {
   if (auto* group = GetObject().GetComponent<engine::CanvasGroup>()) group->Alpha = 1;
 }
 
-engine::Routine InkPopupStreamVideo::OtherVideoActivate() {
+engine::Routine InkPopupStreamVideo::OtherVideoActivate() const {
   engine::VideoPlayer* reverse = ReverseVideo.TryGet();
   if (reverse == nullptr) co_return;
   reverse->Prepare();
@@ -129,7 +129,7 @@ void OverlayDisabler::Describe(engine::TypeBuilder<OverlayDisabler>& type) {
   type.Field("Overlay", &OverlayDisabler::Overlay).Method("DisableOverlay", &OverlayDisabler::DisableOverlay);
 }
 
-void OverlayDisabler::DisableOverlay() {
+void OverlayDisabler::DisableOverlay() const {
   if (engine::Object* overlay = Overlay.TryGet()) overlay->SetActive(false);
 }
 

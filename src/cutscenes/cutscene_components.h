@@ -58,7 +58,7 @@ class InkPopupStreamVideo final : public engine::Component {
   engine::Handle<engine::Object> PopupContainer;
 
   static void Describe(engine::TypeBuilder<InkPopupStreamVideo>& type);
-  engine::Routine OtherVideoActivate();
+  engine::Routine OtherVideoActivate() const;
 
  protected:
   void Start() override;
@@ -74,7 +74,7 @@ class OverlayDisabler final : public engine::Component {
   engine::Handle<engine::Object> Overlay;
 
   static void Describe(engine::TypeBuilder<OverlayDisabler>& type);
-  void DisableOverlay();
+  void DisableOverlay() const;
 };
 
 // The peace chapter's cutscene shows on the table the marks of the post the hero took.

@@ -60,13 +60,13 @@ void CutsceneIntro::Start() {
   }
 }
 
-void CutsceneIntro::SetEngLogo() {
+void CutsceneIntro::SetEngLogo() const {
   if (engine::Image* top = _topLogoImage.TryGet()) top->SetPicture(_topEngLogo);
   if (engine::Image* mid = _midLogoImage.TryGet()) mid->SetPicture(_midEngLogo);
   if (engine::Image* bottom = _botLogoImage.TryGet()) bottom->SetPicture(_botEngLogo);
 }
 
-void CutsceneIntro::SetRusLogo() {
+void CutsceneIntro::SetRusLogo() const {
   if (engine::Image* top = _topLogoImage.TryGet()) top->SetPicture(_topRusLogo);
   if (engine::Image* mid = _midLogoImage.TryGet()) mid->SetPicture(_midRusLogo);
   if (engine::Image* bottom = _botLogoImage.TryGet()) bottom->SetPicture(_botRusLogo);

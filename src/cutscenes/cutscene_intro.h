@@ -44,8 +44,8 @@ class CutsceneIntro final : public engine::Component {
   void OnLoadOperationComplete(engine::SceneLoad& load);
   // Straight to the main menu alone, as a developer's shortcut.
   void LoadScene_DebugMode();
-  void SetEngLogo();
-  void SetRusLogo();
+  void SetEngLogo() const;
+  void SetRusLogo() const;
 
  protected:
   void Start() override;

@@ -35,6 +35,7 @@ void VideoCutscenePlayer::OnCreate() {
   if (dataEntries.empty()) throw engine::Error("{} has no video to play", Path());
   const core::KeyChapterParametersController* story = core::KeyChapterParametersController::Initiate();
   std::vector<bool> unlocked;
+  unlocked.reserve(dataEntries.size());
   for (const VideoCutsceneData& entry : dataEntries) {
     unlocked.push_back(story != nullptr && entry.requirement && story->GetObjectiveStatus(*entry.requirement.Get()));
   }

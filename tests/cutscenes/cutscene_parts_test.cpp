@@ -11,9 +11,12 @@
 #include "cutscenes/video_cutscene_player.h"
 #include "engine/content/assets.h"
 #include "engine/text/label.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/world/content_access.h"
 #include "engine/world/object.h"
 #include "engine/world/world.h"
+#include "support/folders.h"
 #include "support/log_capture.h"
 
 namespace cutscenes::testing {
@@ -171,6 +174,60 @@ TEST_F(CutscenePartsTest, TheEndOfACutsceneEitherOpensASceneByNameQuietlyOrHands
   toFlow->LoadScene();
   EXPECT_FALSE(EscapeBlocked());
   ASSERT_TRUE(ArrivedOnce("Credits"));
+}
+
+TEST_F(CutscenePartsTest, AStreamedClipPlaysIntoItsPictureAndTheInkPopupRestsOnItsReverseClip) {
+  // The test film is laid over the game's own content, where a film of the content would lie.
+  testing_support::TempFolder media;
+  std::filesystem::create_directories(media.Path() / "video");
+  std::filesystem::copy_file(testing_support::Fixture("video/clip.webm"), media.Path() / "video" / "clip.webm");
+  const_cast<engine::ContentFiles&>(game->Files()).Mount(media.Path());
+  const auto clip = [&] { return engine::VideoClip::At(game->Files(), "video/clip.webm"); };
+  testing_support::LogCapture lines{engine::LogLevel::Debug};
+
+  CutsceneVideoStreamer* streamer = nullptr;
+  Make("Streamer", [&](engine::Object& object) {
+    streamer = object.AddComponent<CutsceneVideoStreamer>();
+    streamer->image = object.AddComponent<engine::Image>();
+    streamer->videoToPlay = clip();
+  });
+  InkPopupStreamVideo* ink = nullptr;
+  Make("Ink", [&](engine::Object& object) {
+    object.AddComponent<engine::CanvasGroup>()->Alpha = 0;
+    ink = object.AddComponent<InkPopupStreamVideo>();
+    ink->Image = object.AddComponent<engine::Image>();
+    engine::Object& main = game->World().CreateObject("Main", &object);
+    ink->VideoPlayer = main.AddComponent<engine::VideoPlayer>();
+    ink->VideoPlayer->Clip = clip();
+    engine::Object& reverse = game->World().CreateObject("Reverse", &object);
+    ink->ReverseVideo = reverse.AddComponent<engine::VideoPlayer>();
+    ink->ReverseVideo->Loop = true;
+    ink->ReverseClip = clip();
+    engine::Object& card = game->World().CreateObject("Card", &object);
+    card.SetActive(false);
+    ink->PopupContainer = &card;
+  });
+  // The decoder prepares on a thread of its own, in however many frames the machine takes.
+  ASSERT_TRUE(player->WaitUntil(
+      [&] {
+        return streamer->Player() != nullptr && streamer->Player()->IsPrepared() && ink->VideoPlayer->IsPrepared();
+      },
+      100'000, "both films prepared"));
+  player->Wait(0.6);
+  EXPECT_TRUE(streamer->Player()->IsPlaying());
+  EXPECT_EQ(streamer->Player()->TargetImage.TryGet(), streamer->image.TryGet());
+  EXPECT_TRUE(ink->PopupContainer->IsActiveSelf());
+  EXPECT_EQ(ink->GetObject().GetComponent<engine::CanvasGroup>()->Alpha, 1) << "the card shows half a second in";
+  EXPECT_EQ(ink->VideoPlayer->TargetImage.TryGet(), ink->Image.TryGet());
+  ASSERT_TRUE(player->WaitUntil([&] { return !streamer->Player()->IsPlaying() && !ink->VideoPlayer->IsPlaying(); },
+                                100'000, "both films at their end"));
+  player->Frame(2);
+  const std::vector<std::string> logged = lines.Take();
+  EXPECT_TRUE(std::ranges::any_of(
+      logged, [](const std::string& l) { return l.find("Done Playing Video") != std::string::npos; }));
+  EXPECT_EQ(ink->ReverseVideo->TargetImage.TryGet(), ink->Image.TryGet()) << "the picture rests on the reverse clip";
+  EXPECT_FALSE(ink->ReverseVideo->Loop);
+  EXPECT_TRUE(player->NoErrors());
 }
 
 TEST(PostDecalsTest, ThePeaceTableShowsTheMarksOfThePostAndAJudgesBeforeOneIsChosen) {

@@ -79,5 +79,15 @@ TEST_F(IntroCutsceneTest, ItsLoaderBringsTheMainMenuBesideItAndThenGoes) {
   EXPECT_EQ(TakeClicks(), 0) << "the menu is not the story";
 }
 
+TEST_F(IntroCutsceneTest, ItsDevelopersShortcutOpensTheMainMenuAlone) {
+  Open(kIntro, core::Languages::Eng, true);
+  player->Frame();
+  Intro().LoadScene_DebugMode();
+  ASSERT_TRUE(WaitForScene(kIntro, false));
+  ASSERT_TRUE(WaitForScene("MainMenu"));
+  EXPECT_TRUE(screen.CursorShown);
+  EXPECT_EQ(TakeClicks(), 0);
+}
+
 }  // namespace
 }  // namespace cutscenes::testing
