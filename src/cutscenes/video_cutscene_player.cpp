@@ -53,7 +53,10 @@ void VideoCutscenePlayer::OnCreate() {
     subtitles->Keys = _chosen->subtitlesKeys;
     subtitles->OnSubtitleTextChange();
   }
-  if (engine::Animator* timing = subtitlesAnimator.TryGet()) timing->Play(_chosen->animatorStateName);
+  // A variant without timings leaves its first line on screen.
+  if (engine::Animator* timing = subtitlesAnimator.TryGet(); timing != nullptr && !_chosen->animatorStateName.empty()) {
+    timing->Play(_chosen->animatorStateName);
+  }
   if (found) {
     engine::LogDebug("Select video for requirement {} video name {}", _chosen->requirement.Key(), ClipName());
   } else {

@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "core/ui/ui_manager.h"
 #include "cutscene_fixture.h"
 #include "cutscenes/chapter_cutscene.h"
 #include "cutscenes/video_cutscene_player.h"
@@ -41,6 +42,8 @@ TEST_F(TheRiverTest, WatchedToItsEndItPlaysFilmMusicVoiceAndSubtitlesInTurnThenH
   EXPECT_TRUE(player->Sees("The Sallen is slow and brown"));
   player->Wait(3);
   EXPECT_THAT(Music(), HasSubstr("cutscene_river"));
+  ASSERT_TRUE(player->PressKey("Escape"));
+  EXPECT_FALSE(core::UIManager::Initiate()->PauseWindow->IsActiveSelf()) << "Escape opens no pause window";
   player->Wait(5);
   EXPECT_TRUE(player->Sees("At Vostel it falls white"));
   Shot("cutscene_river_en");
