@@ -15,6 +15,11 @@
 #include "core/story/scene_conditions.h"
 #include "core/story/story_operations.h"
 #include "core/ui/ui_manager.h"
+#include "cutscenes/chapter_cutscene.h"
+#include "cutscenes/cutscene_components.h"
+#include "cutscenes/cutscene_intro.h"
+#include "cutscenes/subtitles.h"
+#include "cutscenes/video_cutscene_player.h"
 #include "devtools/authoring_aids.h"
 #include "devtools/debug_overlay.h"
 #include "devtools/dev_window.h"
@@ -396,6 +401,18 @@ void RegisterComponents() {
   ComponentTypes::Register<windows::YearDigitItem>();
   ComponentTypes::Register<windows::DayTimePopupController>();
   ComponentTypes::Register<windows::InsurrectionDayStageChanger>();
+
+  // The cutscenes: a chapter's, a video's and the intro, their skip button, subtitles and small pieces.
+  ComponentTypes::Register<cutscenes::ChapterCutscene>();
+  ComponentTypes::Register<cutscenes::ChapterCutsceneSkipButton>();
+  ComponentTypes::Register<cutscenes::VideoCutscenePlayer>();
+  ComponentTypes::Register<cutscenes::CutsceneIntro>();
+  ComponentTypes::Register<cutscenes::SubtitlesTextChanger>();
+  ComponentTypes::Register<cutscenes::CutsceneSceneLoader>();
+  ComponentTypes::Register<cutscenes::CutsceneVideoStreamer>();
+  ComponentTypes::Register<cutscenes::InkPopupStreamVideo>();
+  ComponentTypes::Register<cutscenes::OverlayDisabler>();
+  ComponentTypes::Register<cutscenes::PeaceCutscenePictureSwapper>();
 
   // The developers' tools: the developer window and its console with their rows, the overlay, and the authors' aids.
   ComponentTypes::Register<devtools::DevWindow>();

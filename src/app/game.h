@@ -43,6 +43,7 @@ class HostScreen final : public core::Screen {
   void SetVSyncCount(int count) override { _host.SetVSync(count > 0); }
   void SetTargetFrameRate(int framesPerSecond) override { _host.SetFrameRateLimit(framesPerSecond); }
   void ShowCursor() override { _host.SetCursorVisible(true); }
+  void HideCursor() override { _host.SetCursorVisible(false); }
 
  private:
   engine::Host& _host;

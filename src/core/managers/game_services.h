@@ -32,6 +32,8 @@ class Screen {
   virtual void SetVSyncCount(int count) = 0;
   virtual void SetTargetFrameRate(int framesPerSecond) = 0;
   virtual void ShowCursor() = 0;
+  // While a cutscene plays without the pointer; a screen without a cursor of its own has nothing to hide.
+  virtual void HideCursor() {}
 };
 
 // A screen that is not there, for a World without a window: it reports a 1920 by 1080 display and ignores the rest.
