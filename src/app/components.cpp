@@ -103,6 +103,11 @@
 #include "windows/popups/parameters_conversion_panel.h"
 #include "windows/popups/trigger_scene_popup.h"
 #include "windows/restart/load_chapter_item_behavior.h"
+#include "narrative/deaths/death_scenes.h"
+#include "windows/deaths/death_window.h"
+#include "windows/deaths/fourth_death.h"
+#include "windows/deaths/holders.h"
+#include "windows/deaths/page_turners.h"
 #include "windows/restart/load_previous_chapter_confirm_popup.h"
 #include "windows/timelines/timelines.h"
 #include "windows/tooltips/character_tooltips.h"
@@ -197,6 +202,23 @@ void RegisterComponents() {
   ComponentTypes::Register<windows::SceneTransitionDissolve>();
   ComponentTypes::Register<windows::LoadChapterItemBehavior>();
   ComponentTypes::Register<windows::LoadPreviousChapterConfirmPopup>();
+
+  // The deaths: the sequences and their handler, the windows with their choices and pages, the page turners, and the
+  // fourth death's ways out of the scene.
+  ComponentTypes::Register<narrative::DeathScenesLoader>();
+  ComponentTypes::Register<narrative::DeathEventHandler>();
+  ComponentTypes::Register<narrative::UnlockTextController>();
+  ComponentTypes::Register<windows::DeathWindowBehaviour>();
+  ComponentTypes::Register<windows::DeathChoiceButtonBehaviour>();
+  ComponentTypes::Register<windows::ConsequenceEnabler>();
+  ComponentTypes::Register<windows::ResolveBehaviour>();
+  ComponentTypes::Register<windows::DeathHudBehaviour>();
+  ComponentTypes::Register<windows::UniversalPageTurner>();
+  ComponentTypes::Register<windows::SimplePageTurner>();
+  ComponentTypes::Register<windows::FourthDeathContinueButtonController>();
+  ComponentTypes::Register<windows::GoToNextDeathScene>();
+  ComponentTypes::Register<windows::SceneShowChecker>();
+  ComponentTypes::Register<windows::FourthDeathPopupEventHandler>();
 
   // The story's popups: information, trigger scene, interlude and its conversion, game events, the finals, the
   // insurrection's side and the case of the year.

@@ -488,8 +488,32 @@ local function machine()
 end
 
 -- The root of a scene: the canvas, the parts its controllers name, and its components with the state machine last.
+-- What the fourth death's way out of a scene does to it: the page goes dark, and then the story goes on as the
+-- death's window asked.
+local function deathExit()
+  return Object {
+    name = "DeathExit",
+    components = {
+      theme.Fill(),
+      Image { Tint = { 0.11, 0.08, 0.06, 0 }, RaycastTarget = false },
+      GoToNextDeathScene {},
+      Animator { Controller = {
+        parameters = { Hide = "trigger" },
+        default = "Still",
+        states = {
+          Still = { clip = { length = 0.01, tracks = {} } },
+          Leaving = { clip = { length = 0.8, tracks = { { path = "", component = "Image", field = "Tint.a", keys = { { 0, 0 }, { 0.8, 1, "OutQuad" } } } },
+                               events = { { time = 0.8, method = "GoToNextDeathScene.GoToNext", args = {} } } } },
+        },
+        transitions = { { from = "Still", to = "Leaving", when = { "Hide" } } },
+      } },
+    },
+  }
+end
+
 local function sceneRoot(children, components)
   -- The page, its answers and the HUD over it are navigated together, in the context that the game returns to.
+  children[#children + 1] = deathExit()
   local canvas = theme.Canvas { name = root, context = "GameMainContext", children = children }
   add(canvas, CanvasGroup {}, CharacterStatusesHandler {})
   for _, component in ipairs(components) do add(canvas, component) end
