@@ -25,7 +25,7 @@ local function pagedText(args)
   local blocks = {}
   for k, term in ipairs(args.terms) do blocks[k] = { SpeechByKey = term, Index = k - 1 } end
   local arrow = function(side)
-    return theme.PageArrow { side = side, onClick = { call(here, "SimplePageTurner." .. (side == "left" and "LeftButton_Click" or "RightButton_Click")) } }
+    return theme.PageArrow { side = side, at = { side == "left" and -230 or 230, 0 }, onClick = { call(here, "SimplePageTurner." .. (side == "left" and "LeftButton_Click" or "RightButton_Click")) } }
   end
   local tap = function(name, x, side)
     return Object {
@@ -249,6 +249,7 @@ function death.Window(args)
     name = root,
     components = {
       fill(),
+      theme.ScreenContext(root),
       DeathWindowBehaviour {
         _titleKey = prefix .. ".Title", _titleTmp = "Content/Setup/Book/LeftPage/Title/Text",
         _buttonsPanel = "Content/Setup/Book/RightPage/Choices", _buttonDescription = "Content/Setup/Book/RightPage/Choices/Description",

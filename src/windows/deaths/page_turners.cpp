@@ -169,7 +169,12 @@ void SimplePageTurner::Describe(engine::TypeBuilder<SimplePageTurner>& type) {
 }
 
 std::string SimplePageTurner::InsertCharacterName(const std::string& key) {
-  return PageText(GetWorld(), key, FirstPageEl(GetWorld()));
+  try {
+    return PageText(GetWorld(), key, FirstPageEl(GetWorld()));
+  } catch (const std::exception& error) {
+    engine::LogError("{}: {}", GetObject().Path(), error.what());
+    return {};
+  }
 }
 
 void SimplePageTurner::OnEnable() {
