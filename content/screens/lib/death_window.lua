@@ -24,8 +24,13 @@ local function pagedText(args)
   local here = "/" .. args.root .. "/" .. args.path
   local blocks = {}
   for k, term in ipairs(args.terms) do blocks[k] = { SpeechByKey = term, Index = k - 1 } end
+  -- The previous arrow is the next one mirrored, as the page button's pulse keeps it.
   local arrow = function(side)
-    return theme.PageArrow { side = side, at = { side == "left" and -230 or 230, 0 }, onClick = { call(here, "SimplePageTurner." .. (side == "left" and "LeftButton_Click" or "RightButton_Click")) } }
+    local left = side == "left"
+    local button = theme.PageArrow { name = left and "PreviousPage" or "NextPage", side = "right",
+                                     onClick = { call(here, "SimplePageTurner." .. (left and "LeftButton_Click" or "RightButton_Click")) } }
+    button.components[1] = RectTransform { SizeDelta = { s.touch + 8, s.touch + 8 }, AnchoredPosition = { left and -230 or 230, 0 }, Scale = { left and -1 or 1, 1 } }
+    return button
   end
   local tap = function(name, x, side)
     return Object {
@@ -93,7 +98,8 @@ local function pagedText(args)
                 },
                 children = {
                   Object { name = "Dot", components = { RectTransform { SizeDelta = { 22, 22 } }, LayoutElement { PreferredWidth = 22, PreferredHeight = 22 },
-                                                        Image { Source = "dot", Tint = "#ffffff", RaycastTarget = false } } },
+                                                        Image { Source = "dot", Tint = "#ffffff", RaycastTarget = false } },
+                           children = { Object { name = "Edge", components = { fill(), Image { Source = "dot_edge", Tint = c.ink, RaycastTarget = false } } } } },
                 },
               },
               arrow("right"),
@@ -153,7 +159,7 @@ local function choiceRow(root, number, k, choice)
     RestartChapter = choice.way == "restart",
     FourthDeathContinue = fourth and ("/" .. root .. "/" .. (choice.way == "on" and "GoOn" or "Restart")) or nil,
   }
-  row.children[#row.children + 1] = theme.ConfirmButton { anchor = { 1, 0.5 }, at = { 60, 0 },
+  row.children[#row.children + 1] = theme.ConfirmButton { anchor = { 1, 0.5 }, at = { 30, 0 },
                                                           onClick = { call(here, "DeathChoiceButtonBehaviour.GoNext") } }
   return row
 end
@@ -204,7 +210,7 @@ function death.Window(args)
               Object {
                 name = "Rows",
                 components = {
-                  rect({ at = { -40, 20 }, size = { 640, 260 } }),
+                  rect({ at = { -60, 20 }, size = { 640, 260 } }),
                   VerticalLayoutGroup { Spacing = 14, ChildAlignment = "UpperCenter", ChildControlWidth = false, ChildControlHeight = false,
                                         ChildForceExpandWidth = false, ChildForceExpandHeight = false },
                 },

@@ -26,8 +26,13 @@ class DeathTest : public MenuTest {
     ReachMainMenu();
     core::ParametersManager::Instance()->SetHeroName("Anselm");
     save::SaveLoadManager::Instance()->CreateSaveLoadSlot(false, ironMan);
-    core::GameManager::Instance()->SetChapter(1);
-    core::GameManager::Instance()->UpdateGameState(core::GameState::RUNNING);
+    core::GameManager& manager = *core::GameManager::Instance();
+    manager.SetChapter(1);
+    // The road read so far, as far as the ice.
+    for (const char* scene : {"Disclaimer", "Intro", "Ch1_ChapterStart", "Ch1_EelsAtTheWeir", "Ch1_DrownedClerksGirl"}) {
+      manager.ShowedScenesList().push_back({scene, true});
+    }
+    manager.UpdateGameState(core::GameState::RUNNING);
     SetDeaths(deaths);
   }
 
@@ -132,7 +137,7 @@ class DeathTest : public MenuTest {
   }
 
   // Reads a near-death through: its story, a choice, the page it leads to and the way back to the page.
-  void LiveThroughANearDeath(int choice) {
+  void LiveThroughANearDeath(int choice, const std::string& shot = {}) {
     ASSERT_TRUE(player->WaitUntil([this] { return player->Pressable(In(std::string(kStory) + "PageControlPanel/NextPage")); },
                                   240, "the death's story"));
     ReadToTheEnd(std::string(kStory));
@@ -140,6 +145,10 @@ class DeathTest : public MenuTest {
     ASSERT_TRUE(player->WaitUntil([&] { return Shows(Resolve(choice) + "Text"); }, 120, "the resolve page"));
     player->Wait(0.5);
     ReadToTheEnd(Resolve(choice));
+    if (!shot.empty()) {
+      player->Wait(0.5);
+      Shot(shot);
+    }
     ASSERT_NO_FATAL_FAILURE(Press(std::string(kContinue)));
     ASSERT_TRUE(player->WaitUntil([this] { return Windows() == 0; }, 600, "the death's end"));
   }

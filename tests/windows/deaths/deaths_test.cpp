@@ -58,6 +58,7 @@ TEST_F(DeathTest, TheHeroDiesThreeTimesAndComesBackAndTheFourthDeathIsTheLast) {
                                   240, "the window"));
     EXPECT_TRUE(player->Sees(death.Title));
     EXPECT_TRUE(ConsequenceText(*player).IsTextPanelBlocked()) << "the page waits beneath the window";
+    player->Wait(2);
     Shot("death_" + std::to_string(n) + "_story_" + death.Shot);
     ExpectEverythingFits(*Window(), death.Title);
 
@@ -84,6 +85,7 @@ TEST_F(DeathTest, TheHeroDiesThreeTimesAndComesBackAndTheFourthDeathIsTheLast) {
       EXPECT_EQ(In(Choice(2) + "/Text").GetComponent<engine::Label>()->Tint, kRust);
       EXPECT_TRUE(player->Sees("Something owed to you that you meant to collect."));
       EXPECT_FALSE(player->Sees("Someone who would be left on the bank without you."));
+      player->Wait(0.5);
       Shot("death_1_choice_en");
       ASSERT_NO_FATAL_FAILURE(Press(Choice(2)));
       ASSERT_TRUE(player->WaitUntil([&] { return Shows(Resolve(2) + "Text"); }, 120, "the resolve page"));
@@ -91,11 +93,12 @@ TEST_F(DeathTest, TheHeroDiesThreeTimesAndComesBackAndTheFourthDeathIsTheLast) {
       player->Wait(0.5);
       ReadToTheEnd(Resolve(2));
       EXPECT_TRUE(Shows(kContinue));
+      player->Wait(0.5);
       Shot("death_1_resolve_en");
       ASSERT_NO_FATAL_FAILURE(Press(std::string(kContinue)));
       ASSERT_TRUE(player->WaitUntil([this] { return Windows() == 0; }, 600, "the death's end"));
     } else {
-      ASSERT_NO_FATAL_FAILURE(LiveThroughANearDeath(n % 2 + 1));
+      ASSERT_NO_FATAL_FAILURE(LiveThroughANearDeath(n % 2 + 1, "death_" + std::to_string(n) + "_resolve_" + death.Shot));
     }
 
     // The darkness lifts, and the page goes on where it stopped: the hero under the ice.
@@ -127,11 +130,16 @@ class FourthDeathTest : public DeathTest, public ::testing::WithParamInterface<s
 TEST_P(FourthDeathTest, EachWayOutLeavesTheSceneAsItSaysAndNoWindowBehind) {
   const auto [way, ironMan] = GetParam();
   NewGame(ironMan, /*deaths=*/3);
+  // Each way is read in a language of its own, and looked at.
+  const std::string language = way == Way::On ? "ru" : (ironMan ? "ja" : "en");
+  SetLanguage(language == "ru" ? core::Languages::Rus : (language == "ja" ? core::Languages::Jap : core::Languages::Eng));
   ASSERT_NO_FATAL_FAILURE(WalkOutOnTheIce());
   ASSERT_EQ(Window()->Name(), "DeathWindow_4");
   ASSERT_TRUE(player->WaitUntil([this] { return player->Pressable(In(std::string(kStory) + "PageControlPanel/NextPage")); },
                                 240, "the last window"));
   ReadToTheEnd(std::string(kStory));
+  player->Wait(0.5);
+  if (way != Way::Restart) Shot("death_4_story_" + language + (ironMan ? "_ironman" : ""));
   (void)TakeClicks();
   auto* window = Window()->GetComponent<DeathWindowBehaviour>();
 
@@ -159,12 +167,13 @@ TEST_P(FourthDeathTest, EachWayOutLeavesTheSceneAsItSaysAndNoWindowBehind) {
       ASSERT_TRUE(player->WaitUntil([&] { return Shows(Resolve(3) + "Text"); }, 120, "the end's page"));
       player->Wait(0.5);
       ReadToTheEnd(Resolve(3));
-      if (!ironMan) Shot("death_4_end_en");
+      player->Wait(0.5);
+      Shot("death_4_end_" + language);
       ASSERT_NO_FATAL_FAILURE(Press(std::string(kContinue)));
       EXPECT_FALSE(player->Pressable(In(std::string(kContinue)))) << "the end is asked for once";
       // The true death's objective is told, and its popup leads into the finals.
-      ASSERT_TRUE(WaitFor("ObjectivePopup", 120));
-      engine::Object& next = *player->Find("ObjectivePopup")->Find("Content/Card/Content/Next");
+      ASSERT_TRUE(WaitFor("AchievementPopup", 120));
+      engine::Object& next = *player->Find("AchievementPopup")->Find("Content/Card/Content/Next");
       ASSERT_TRUE(player->WaitUntil([&] { return player->Pressable(next); }, 240, "the objective's Next"));
       ASSERT_TRUE(player->Click(next));
       ASSERT_TRUE(player->WaitUntil([this] { return Windows() == 0; }, 600, "the window's close"));
