@@ -81,8 +81,8 @@ std::vector<DeathEventInfo>& DeathScenesLoader::GetCurrentSceneList() {
   if (hero == nullptr) throw engine::NullReferenceError("[DeathScenesLoader] There is no parameters manager");
   const core::Parameter& parameter = *_deathParameter.Get();
   const int count = hero->GetParameterValue(parameter.ParameterName);
-  const std::array<std::vector<DeathEventInfo>*, 4> lists{&_firstDeathScenes, &_secondDeathScenes,
-                                                          &_thirdDeathScenes, &_fourthDeathScenes};
+  const std::array<std::vector<DeathEventInfo>*, 4> lists{&_firstDeathScenes, &_secondDeathScenes, &_thirdDeathScenes,
+                                                          &_fourthDeathScenes};
   return *lists[DeathSequenceIndex(std::string(engine::EnumName(parameter.ParameterName)), count)];
 }
 

@@ -32,12 +32,14 @@ std::optional<std::size_t> NextUntriggered(const std::vector<DeathEventInfo>& se
 // menu, so that no window is ever left over the story. The newest loader is the live one.
 class DeathScenesLoader : public engine::Component {
  public:
+  // NOLINTBEGIN(readability-identifier-naming): as content names them
   // The hero parameter that counts the deaths.
   engine::Asset<core::Parameter> _deathParameter;
   std::vector<DeathEventInfo> _firstDeathScenes;
   std::vector<DeathEventInfo> _secondDeathScenes;
   std::vector<DeathEventInfo> _thirdDeathScenes;
   std::vector<DeathEventInfo> _fourthDeathScenes;
+  // NOLINTEND(readability-identifier-naming)
 
   static void Describe(engine::TypeBuilder<DeathScenesLoader>& type);
 

@@ -50,7 +50,6 @@ void DeathWindowBehaviour::Describe(engine::TypeBuilder<DeathWindowBehaviour>& t
       .Field("Animator", &T::Animator)
       .Field("DeathSceneAudioClip", &T::DeathSceneAudioClip)
       .Field("RestartChapter", &T::RestartChapter)
-      .Field("ItsScene", &T::ItsScene)
       .Method("Init", &T::Init)
       .Method("ContinueButton_Click", &T::ContinueButtonAt)
       .Method("LoadNextScene", &T::LoadNextScene)
@@ -64,9 +63,7 @@ void DeathWindowBehaviour::Describe(engine::TypeBuilder<DeathWindowBehaviour>& t
       .Method("EndOfShowHudAnimationTriggerCallback", &T::EndOfShowHudAnimationTriggerCallback);
 }
 
-void DeathWindowBehaviour::OnEnable() {
-  ui::ApplyCurrentFont({_titleTmp.TryGet(), _buttonDescription.TryGet()});
-}
+void DeathWindowBehaviour::OnEnable() { ui::ApplyCurrentFont({_titleTmp.TryGet(), _buttonDescription.TryGet()}); }
 
 void DeathWindowBehaviour::Start() {
   const core::ParametersManager* hero = core::ParametersManager::Instance();
@@ -85,8 +82,7 @@ void DeathWindowBehaviour::Start() {
 void DeathWindowBehaviour::Init() {
   _showConsequence = OnShowConsequence.AddListener(
       [this](const engine::Handle<engine::Object>& page) { GoToConsequence(page.TryGet()); });
-  _showDescription =
-      OnShowButtonDescriptionEvent.AddListener(
+  _showDescription = OnShowButtonDescriptionEvent.AddListener(
       [this](const engine::Handle<engine::Object>& button) { ShowButtonDescriptionEventCallback(button.TryGet()); });
   _hideDescription = OnHideButtonDesriptionEvent.AddListener([this] { HideButtonDescriptionEventCallback(); });
   core::Events& events = core::Events::Of(GetWorld());
@@ -137,8 +133,10 @@ void DeathWindowBehaviour::GoToConsequence(engine::Object* consequence) {
 
 void DeathWindowBehaviour::ShowConsequence() {
   PlayUiSound();
-  if (ConsequenceEnabler* enabler = _consequenceEnabler.TryGet()) enabler->GoToConsequence(_currentConsequence.TryGet());
-  CallLater(kRecalcDelay, [this] { Recalc(); }, "Recalc");
+  if (ConsequenceEnabler* enabler = _consequenceEnabler.TryGet())
+    enabler->GoToConsequence(_currentConsequence.TryGet());
+  CallLater(
+      kRecalcDelay, [this] { Recalc(); }, "Recalc");
 }
 
 void DeathWindowBehaviour::Recalc() {
@@ -312,9 +310,13 @@ void DeathHudBehaviour::Start() {
   Listen(kStartHudDissolveAnimation, [this] { StartHudDissolveAnimationCallback(); });
 }
 
-void DeathHudBehaviour::EndOfShowHudAnimationTrigger() { GetWorld().GetMessenger().Broadcast(kEndOfShowHudAnimationTrigger); }
+void DeathHudBehaviour::EndOfShowHudAnimationTrigger() {
+  GetWorld().GetMessenger().Broadcast(kEndOfShowHudAnimationTrigger);
+}
 
-void DeathHudBehaviour::EndHudDissolveAnimation() { GetWorld().GetMessenger().Broadcast(narrative::kNextDeathSceneEvent); }
+void DeathHudBehaviour::EndHudDissolveAnimation() {
+  GetWorld().GetMessenger().Broadcast(narrative::kNextDeathSceneEvent);
+}
 
 void DeathHudBehaviour::StartHudDissolveAnimationCallback() {
   if (engine::Animator* animator = _animator.TryGet()) animator->SetTrigger("Hide");

@@ -43,7 +43,7 @@ class DeathWindowBehaviour : public engine::Component {
   static void Describe(engine::TypeBuilder<DeathWindowBehaviour>& type);
 
   void Init();
-  void ContinueButton_Click(engine::Object* button);
+  void ContinueButton_Click(engine::Object* button);  // NOLINT(readability-identifier-naming)
   // As content binds them: the button or page by its path from the window.
   void ContinueButtonAt(const std::string& path);
   void GoToConsequenceAt(const std::string& path);
@@ -79,7 +79,6 @@ class DeathWindowBehaviour : public engine::Component {
   engine::Handle<engine::Object> _currentConsequence;
   engine::SoundClip _currentAudioClip;
   engine::Handle<engine::AudioSource> _activeAudioSource;
-  bool ItsScene = false;
   engine::Connection _showConsequence;
   engine::Connection _showDescription;
   engine::Connection _hideDescription;
@@ -100,7 +99,7 @@ class DeathChoiceButtonBehaviour : public engine::Component {
 
   static void Describe(engine::TypeBuilder<DeathChoiceButtonBehaviour>& type);
 
-  void OnButton_Click();
+  void OnButton_Click();  // NOLINT(readability-identifier-naming)
   void GoNext();
   void SelectButton();
   void DeselectButton();

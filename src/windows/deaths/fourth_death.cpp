@@ -65,7 +65,7 @@ void FourthDeathContinueButtonController::Start() {
                                                   }));
 }
 
-void FourthDeathContinueButtonController::ButtonAt(const std::string& path) {
+void FourthDeathContinueButtonController::ButtonAt(const std::string& path) const {
   Button_Click(&ui::PressedButton(*this, path).GetObject());
 }
 
@@ -73,7 +73,7 @@ void FourthDeathContinueButtonController::SceneButtonAt(const std::string& path)
   SceneButton_Click(&ui::PressedButton(*this, path).GetObject());
 }
 
-void FourthDeathContinueButtonController::Button_Click(engine::Object* button) {
+void FourthDeathContinueButtonController::Button_Click(engine::Object* button) const {
   StopTakingPresses(button);
   core::UIManager* windows = core::UIManager::Initiate();
   if (windows == nullptr) throw engine::NullReferenceError("There is no window manager");

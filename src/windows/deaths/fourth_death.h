@@ -27,10 +27,12 @@ class FourthDeathContinueButtonController : public engine::Component {
   static void Describe(engine::TypeBuilder<FourthDeathContinueButtonController>& type);
 
   // Opens the true death's objective popup.
-  void Button_Click(engine::Object* button);
+  // NOLINTBEGIN(readability-identifier-naming): as content names them
+  void Button_Click(engine::Object* button) const;
   void SceneButton_Click(engine::Object* button);
+  // NOLINTEND(readability-identifier-naming)
   // As content binds them: the pressed button by its path from this object.
-  void ButtonAt(const std::string& path);
+  void ButtonAt(const std::string& path) const;
   void SceneButtonAt(const std::string& path);
   void GoNext();
 

@@ -72,7 +72,8 @@ void UniversalPageTurner::InvokeTextBlockEvent(core::TextBlock& block) {
   if (!block.UseTextBlockSpecialSceneries) return;
   core::TextBlockSpecialSceneries& effects = block.SpecialSceneries;
   engine::Messenger& messenger = GetWorld().GetMessenger();
-  if (effects.TextBlockChangeSceneMusic) messenger.Broadcast(narrative::kTextBlockChangeSceneMusicEvent, effects.TextBlockMusic);
+  if (effects.TextBlockChangeSceneMusic)
+    messenger.Broadcast(narrative::kTextBlockChangeSceneMusicEvent, effects.TextBlockMusic);
   if (effects.TextBlockUseSFX) messenger.Broadcast(narrative::kTextBlockUseSFXEvent, effects.TextBlockSfx);
   if (effects.TextBlockShowChangeHUD) messenger.Broadcast(narrative::kTextBlockChangeHUDEvent, effects.HudVisualEffect);
   if (effects.TextBlockHideChangeHUD) messenger.Broadcast(narrative::kTextBlockHideChangeHUDEvent);
@@ -116,7 +117,8 @@ void UniversalPageTurner::UpdateControlButtons(engine::Button* leftButton, engin
   const bool last = _pageIndex >= PageCount - 1;
   const auto look = [this](engine::Button* button, bool off) {
     if (button == nullptr) return;
-    if (auto* image = button->GetObject().GetComponent<engine::Image>()) image->SetPicture(off ? disactiveButton : activeButton);
+    if (auto* image = button->GetObject().GetComponent<engine::Image>())
+      image->SetPicture(off ? disactiveButton : activeButton);
     button->SetInteractable(!off);
   };
   look(leftButton, first);
@@ -135,12 +137,12 @@ void UniversalPageTurner::UpdateControlButtons(engine::Button* leftButton, engin
   }
 }
 
-void UniversalPageTurner::GeneratePageDots(engine::RectTransform* DotContainer, engine::Object* dotGameObject) {
+void UniversalPageTurner::GeneratePageDots(engine::RectTransform* dotContainer, engine::Object* dotGameObject) {
   _dots.clear();
-  if (DotContainer == nullptr || dotGameObject == nullptr) return;
+  if (dotContainer == nullptr || dotGameObject == nullptr) return;
   engine::World& world = GetWorld();
   for (int i = 0; i < PageCount; ++i) {
-    engine::Object& dot = world.Instantiate(*dotGameObject, &DotContainer->GetObject());
+    engine::Object& dot = world.Instantiate(*dotGameObject, &dotContainer->GetObject());
     dot.SetActive(true);
     auto* rect = dot.GetComponent<engine::RectTransform>();
     if (rect != nullptr) rect->Scale = {1, 1};
@@ -178,7 +180,8 @@ std::string SimplePageTurner::InsertCharacterName(const std::string& key) {
 }
 
 void SimplePageTurner::OnEnable() {
-  if (const core::GameManager* manager = core::GameManager::Instance()) manager->ChangeFontAsset(_mainText_TMP.TryGet());
+  if (const core::GameManager* manager = core::GameManager::Instance())
+    manager->ChangeFontAsset(_mainText_TMP.TryGet());
 }
 
 void SimplePageTurner::Start() {
@@ -196,7 +199,7 @@ void SimplePageTurner::Update() {
   if (input::InputPackage::ButtonDown(world, "NextPage")) NextPageTurn(_textBlock, _mainText_TMP.TryGet());
 }
 
-void SimplePageTurner::PlayTextAnimation() {
+void SimplePageTurner::PlayTextAnimation() const {
   if (engine::Animator* animator = Animator.TryGet()) animator->PlayAt(std::string(kTextAnimation), 0);
 }
 
@@ -219,7 +222,7 @@ void SimplePageTurner::UpdateControlButtons(engine::Button* /*leftButton*/, engi
                                             ClickPanelLeft.TryGet());
 }
 
-void SimplePageTurner::GeneratePageDots(engine::RectTransform* /*DotContainer*/, engine::Object* /*dotGameObject*/) {
+void SimplePageTurner::GeneratePageDots(engine::RectTransform* /*dotContainer*/, engine::Object* /*dotGameObject*/) {
   UniversalPageTurner::GeneratePageDots(_dotContainer.TryGet(), _dotGO.TryGet());
 }
 

@@ -25,7 +25,7 @@ class IPageTurn {
   virtual void PreviousPageTurn(std::vector<core::TextBlock>& textBlocks, engine::Label* textComp) = 0;
   virtual void UpdateControlButtons(engine::Button* leftButton, engine::Button* rightButton,
                                     engine::Button* clickPanelRight, engine::Button* clickPanelLeft) = 0;
-  virtual void GeneratePageDots(engine::RectTransform* DotContainer, engine::Object* dotGameObject) = 0;
+  virtual void GeneratePageDots(engine::RectTransform* dotContainer, engine::Object* dotGameObject) = 0;
 };
 
 // A page's text with the hero's name and "<el>" put in and the double spaces they leave folded; `el` is what "<el>"
@@ -40,8 +40,10 @@ std::string FirstPageEl(engine::World& world);
 // block plays its effects as a story page's text does.
 class UniversalPageTurner : public narrative::PageChecker, public IPageTurn {
  public:
+  // NOLINTBEGIN(readability-identifier-naming): as content names them
   engine::Asset<engine::Picture> disactiveButton;
   engine::Asset<engine::Picture> activeButton;
+  // NOLINTEND(readability-identifier-naming)
   int PageCount = 0;
 
   static void Describe(engine::TypeBuilder<UniversalPageTurner>& type);
@@ -50,7 +52,7 @@ class UniversalPageTurner : public narrative::PageChecker, public IPageTurn {
   void PreviousPageTurn(std::vector<core::TextBlock>& textBlocks, engine::Label* textComp) override;
   void UpdateControlButtons(engine::Button* leftButton, engine::Button* rightButton, engine::Button* clickPanelRight,
                             engine::Button* clickPanelLeft) override;
-  void GeneratePageDots(engine::RectTransform* DotContainer, engine::Object* dotGameObject) override;
+  void GeneratePageDots(engine::RectTransform* dotContainer, engine::Object* dotGameObject) override;
 
   std::string InsertCharacterName(const std::string& key);
   void InvokeTextBlockEvent(core::TextBlock& block);
@@ -70,12 +72,14 @@ class UniversalPageTurner : public narrative::PageChecker, public IPageTurn {
 // actions, the dots and the text's small animation on each turn.
 class SimplePageTurner : public UniversalPageTurner {
  public:
+  // NOLINTBEGIN(readability-identifier-naming): as content names them
   engine::Handle<engine::Button> _leftButton;
   engine::Handle<engine::Button> _rightButton;
   engine::Handle<engine::Object> _dotGO;
   engine::Handle<engine::RectTransform> _dotContainer;
   engine::Handle<engine::Label> _mainText_TMP;
   std::vector<core::TextBlock> _textBlock;
+  // NOLINTEND(readability-identifier-naming)
   engine::Handle<engine::Button> ClickPanelRight;
   engine::Handle<engine::Button> ClickPanelLeft;
   engine::Handle<engine::Animator> Animator;
@@ -86,10 +90,12 @@ class SimplePageTurner : public UniversalPageTurner {
   void PreviousPageTurn(std::vector<core::TextBlock>& textBlocks, engine::Label* textComp) override;
   void UpdateControlButtons(engine::Button* leftButton, engine::Button* rightButton, engine::Button* clickPanelRight,
                             engine::Button* clickPanelLeft) override;
-  void GeneratePageDots(engine::RectTransform* DotContainer, engine::Object* dotGameObject) override;
+  void GeneratePageDots(engine::RectTransform* dotContainer, engine::Object* dotGameObject) override;
 
+  // NOLINTBEGIN(readability-identifier-naming): as content names them
   void LeftButton_Click();
   void RightButton_Click();
+  // NOLINTEND(readability-identifier-naming)
   // The first page's text, whose "<el>" follows FirstPageEl.
   std::string InsertCharacterName(const std::string& key);
 
@@ -99,7 +105,7 @@ class SimplePageTurner : public UniversalPageTurner {
   void Update() override;
 
  private:
-  void PlayTextAnimation();
+  void PlayTextAnimation() const;
 };
 
 }  // namespace windows

@@ -29,7 +29,8 @@ class DeathTest : public MenuTest {
     core::GameManager& manager = *core::GameManager::Instance();
     manager.SetChapter(1);
     // The road read so far, as far as the ice.
-    for (const char* scene : {"Disclaimer", "Intro", "Ch1_ChapterStart", "Ch1_EelsAtTheWeir", "Ch1_DrownedClerksGirl"}) {
+    for (const char* scene :
+         {"Disclaimer", "Intro", "Ch1_ChapterStart", "Ch1_EelsAtTheWeir", "Ch1_DrownedClerksGirl"}) {
       manager.ShowedScenesList().push_back({scene, true});
     }
     manager.UpdateGameState(core::GameState::RUNNING);
@@ -138,8 +139,9 @@ class DeathTest : public MenuTest {
 
   // Reads a near-death through: its story, a choice, the page it leads to and the way back to the page.
   void LiveThroughANearDeath(int choice, const std::string& shot = {}) {
-    ASSERT_TRUE(player->WaitUntil([this] { return player->Pressable(In(std::string(kStory) + "PageControlPanel/NextPage")); },
-                                  240, "the death's story"));
+    ASSERT_TRUE(
+        player->WaitUntil([this] { return player->Pressable(In(std::string(kStory) + "PageControlPanel/NextPage")); },
+                          240, "the death's story"));
     ReadToTheEnd(std::string(kStory));
     ASSERT_NO_FATAL_FAILURE(Choose(choice));
     ASSERT_TRUE(player->WaitUntil([&] { return Shows(Resolve(choice) + "Text"); }, 120, "the resolve page"));

@@ -23,7 +23,9 @@ narrative::TextController& ConsequenceText(const testing_support::Player& player
   return *player.Find("StoryScene/Consequence/LeftPage/Text")->GetComponent<narrative::TextController>();
 }
 
-bool SceneShown(std::string_view scene) { return core::GameManager::Instance()->GetSceneShowStatus(std::string(scene)); }
+bool SceneShown(std::string_view scene) {
+  return core::GameManager::Instance()->GetSceneShowStatus(std::string(scene));
+}
 
 // No text of the window runs out of its place.
 void ExpectEverythingFits(engine::Object& window, const std::string& where) {
@@ -54,8 +56,9 @@ TEST_F(DeathTest, TheHeroDiesThreeTimesAndComesBackAndTheFourthDeathIsTheLast) {
     ASSERT_NO_FATAL_FAILURE(WalkOutOnTheIce());
     EXPECT_EQ(Deaths(), n);
     ASSERT_EQ(Window()->Name(), "DeathWindow_" + std::to_string(n));
-    ASSERT_TRUE(player->WaitUntil([this] { return player->Pressable(In(std::string(kStory) + "PageControlPanel/NextPage")); },
-                                  240, "the window"));
+    ASSERT_TRUE(
+        player->WaitUntil([this] { return player->Pressable(In(std::string(kStory) + "PageControlPanel/NextPage")); },
+                          240, "the window"));
     EXPECT_TRUE(player->Sees(death.Title));
     EXPECT_TRUE(ConsequenceText(*player).IsTextPanelBlocked()) << "the page waits beneath the window";
     player->Wait(2);
@@ -98,7 +101,8 @@ TEST_F(DeathTest, TheHeroDiesThreeTimesAndComesBackAndTheFourthDeathIsTheLast) {
       ASSERT_NO_FATAL_FAILURE(Press(std::string(kContinue)));
       ASSERT_TRUE(player->WaitUntil([this] { return Windows() == 0; }, 600, "the death's end"));
     } else {
-      ASSERT_NO_FATAL_FAILURE(LiveThroughANearDeath(n % 2 + 1, "death_" + std::to_string(n) + "_resolve_" + death.Shot));
+      ASSERT_NO_FATAL_FAILURE(
+          LiveThroughANearDeath(n % 2 + 1, "death_" + std::to_string(n) + "_resolve_" + death.Shot));
     }
 
     // The darkness lifts, and the page goes on where it stopped: the hero under the ice.
@@ -112,8 +116,9 @@ TEST_F(DeathTest, TheHeroDiesThreeTimesAndComesBackAndTheFourthDeathIsTheLast) {
   ASSERT_NO_FATAL_FAILURE(WalkOutOnTheIce());
   EXPECT_EQ(Deaths(), 4);
   ASSERT_EQ(Window()->Name(), "DeathWindow_4");
-  ASSERT_TRUE(player->WaitUntil([this] { return player->Pressable(In(std::string(kStory) + "PageControlPanel/NextPage")); },
-                                240, "the last window"));
+  ASSERT_TRUE(
+      player->WaitUntil([this] { return player->Pressable(In(std::string(kStory) + "PageControlPanel/NextPage")); },
+                        240, "the last window"));
   EXPECT_TRUE(player->Sees("The Last Dark"));
   ReadToTheEnd(std::string(kStory));
   EXPECT_TRUE(player->Sees("Turn the page."));
@@ -132,11 +137,13 @@ TEST_P(FourthDeathTest, EachWayOutLeavesTheSceneAsItSaysAndNoWindowBehind) {
   NewGame(ironMan, /*deaths=*/3);
   // Each way is read in a language of its own, and looked at.
   const std::string language = way == Way::On ? "ru" : (ironMan ? "ja" : "en");
-  SetLanguage(language == "ru" ? core::Languages::Rus : (language == "ja" ? core::Languages::Jap : core::Languages::Eng));
+  SetLanguage(language == "ru" ? core::Languages::Rus
+                               : (language == "ja" ? core::Languages::Jap : core::Languages::Eng));
   ASSERT_NO_FATAL_FAILURE(WalkOutOnTheIce());
   ASSERT_EQ(Window()->Name(), "DeathWindow_4");
-  ASSERT_TRUE(player->WaitUntil([this] { return player->Pressable(In(std::string(kStory) + "PageControlPanel/NextPage")); },
-                                240, "the last window"));
+  ASSERT_TRUE(
+      player->WaitUntil([this] { return player->Pressable(In(std::string(kStory) + "PageControlPanel/NextPage")); },
+                        240, "the last window"));
   ReadToTheEnd(std::string(kStory));
   player->Wait(0.5);
   if (way != Way::Restart) Shot("death_4_story_" + language + (ironMan ? "_ironman" : ""));
@@ -199,8 +206,8 @@ INSTANTIATE_TEST_SUITE_P(Ways, FourthDeathTest,
 TEST_F(DeathTest, TheSameDeathAfterGoingBackToAnOlderSaveIsToldWholeAgain) {
   NewGame();
   ASSERT_NO_FATAL_FAILURE(WalkOutOnTheIce());
-  ASSERT_TRUE(player->WaitUntil([this] { return player->Pressable(In(std::string(kStory) + "PageControlPanel/NextPage")); },
-                                240, "the window"));
+  ASSERT_TRUE(player->WaitUntil(
+      [this] { return player->Pressable(In(std::string(kStory) + "PageControlPanel/NextPage")); }, 240, "the window"));
 
   // The pause window opened and closed over a death frees nothing beneath it.
   ASSERT_TRUE(player->PressKey("Escape"));
@@ -224,7 +231,8 @@ TEST_F(DeathTest, TheSameDeathAfterGoingBackToAnOlderSaveIsToldWholeAgain) {
   player->Frame();
   ASSERT_TRUE(player->Click("LoadCanvas/Load/Card/Content/Slots/Slot1/View"));
   ASSERT_TRUE(WaitFor("ContinueStory", 100'000));
-  ASSERT_TRUE(player->WaitUntil([this] { return player->Pressable(*player->Find("ContinueStory")); }, 600, "the way on"));
+  ASSERT_TRUE(
+      player->WaitUntil([this] { return player->Pressable(*player->Find("ContinueStory")); }, 600, "the way on"));
   EXPECT_EQ(Deaths(), 0);
   ASSERT_TRUE(player->Click("ContinueStory"));
   ASSERT_TRUE(WaitForScene(kScene));
