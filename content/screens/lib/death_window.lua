@@ -130,6 +130,7 @@ local function button(args)
         Colors = { Normal = "#ffffff", Highlighted = "#ffffffd9", Pressed = c.gold, Selected = c.goldSoft, Disabled = "#ffffff80", FadeDuration = 0.1 },
         OnClick = args.onClick,
       },
+      theme.Navigation(args),
     },
     children = {
       Object {
