@@ -38,19 +38,23 @@ void ExpectEverythingFits(engine::Object& window, const std::string& where) {
   EXPECT_THAT(overflowing, ::testing::IsEmpty()) << where;
 }
 
-TEST_F(DeathTest, TheHeroDiesThreeTimesAndComesBackAndTheFourthDeathIsTheLast) {
-  NewGame();
-  const struct {
-    core::Languages Language;
-    std::string Title;
-    std::string Shot;
-  } deaths[] = {
-      {core::Languages::Eng, "The First Dark", "en"},
-      {core::Languages::Rus, "Вторая тьма", "ru"},
-      {core::Languages::Jap, "三度目の闇", "ja"},
-  };
-  for (int n = 1; n <= 3; ++n) {
-    const auto& death = deaths[n - 1];
+// The near-deaths, each read in a language of its own.
+struct NearDeath {
+  core::Languages Language;
+  std::string Title;
+  std::string Shot;
+};
+const NearDeath kNearDeaths[] = {
+    {core::Languages::Eng, "The First Dark", "en"},
+    {core::Languages::Rus, "Вторая тьма", "ru"},
+    {core::Languages::Jap, "三度目の闇", "ja"},
+};
+
+class NearDeathTest : public DeathTest {
+ protected:
+  // Dies the hero's death number n on the ice and lives through it to the page after it.
+  void Die(int n) {
+    const NearDeath& death = kNearDeaths[n - 1];
     SCOPED_TRACE(death.Title);
     SetLanguage(death.Language);
     ASSERT_NO_FATAL_FAILURE(WalkOutOnTheIce());
@@ -111,7 +115,18 @@ TEST_F(DeathTest, TheHeroDiesThreeTimesAndComesBackAndTheFourthDeathIsTheLast) {
     ASSERT_TRUE(player->WaitUntil([&] { return player->Pressable(next); }, 120, "the page after the death"));
     EXPECT_EQ(Windows(), 0);
   }
+};
 
+TEST_F(NearDeathTest, TheFirstDeathIsToldThenChosenAndThePageGoesOn) {
+  NewGame();
+  ASSERT_NO_FATAL_FAILURE(Die(1));
+  EXPECT_TRUE(player->NoErrors());
+}
+
+TEST_F(NearDeathTest, TheHeroComesBackTwiceMoreAndTheFourthDeathOffersOnlyWaysOut) {
+  NewGame(/*ironMan=*/false, /*deaths=*/1);
+  ASSERT_NO_FATAL_FAILURE(Die(2));
+  ASSERT_NO_FATAL_FAILURE(Die(3));
   SetLanguage(core::Languages::Eng);
   ASSERT_NO_FATAL_FAILURE(WalkOutOnTheIce());
   EXPECT_EQ(Deaths(), 4);
