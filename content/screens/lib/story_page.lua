@@ -513,8 +513,8 @@ end
 
 local function sceneRoot(children, components)
   -- The page, its answers and the HUD over it are navigated together, in the context that the game returns to.
-  children[#children + 1] = deathExit()
   local canvas = theme.Canvas { name = root, context = "GameMainContext", children = children }
+  canvas.children[#canvas.children + 1] = deathExit()
   add(canvas, CanvasGroup {}, CharacterStatusesHandler {})
   for _, component in ipairs(components) do add(canvas, component) end
   return add(canvas, SaveGameEvent {}, CheckYearEvent {}, machine {})
