@@ -466,28 +466,6 @@ local function cover()
   }
 end
 
-local function spread(name, left, right, active)
-  local book = theme.Book { name = name, at = bookAt, left = left, right = right }
-  book.active = active
-  for _, child in ipairs(book.children) do
-    if child.name == "LeftPage" or child.name == "RightPage" then withGroup(child) end
-  end
-  return book
-end
-
--- The scene's state machine, last on the root so that everything it moves is there when it starts: the game is
--- saved as the scene opens and again once its answer has been read.
-local function machine()
-  local save = { { Action = call(".", "SaveGameEvent.SaveGame") } }
-  return SceneStateMachine {
-    -- A year that has passed since the last scene is told before the page turns.
-    ShowAnimationsStateEvents = { { Action = call(".", "CheckYearEvent.CheckYear") } },
-    PregameStateEvents = save,
-    PostgameStateEvents = { { Action = call(".", "SaveGameEvent.SaveGame") } },
-  }
-end
-
--- The root of a scene: the canvas, the parts its controllers name, and its components with the state machine last.
 -- What the fourth death's way out of a scene does to it: the page goes dark, and then the story goes on as the
 -- death's window asked.
 local function deathExit()
@@ -511,6 +489,28 @@ local function deathExit()
   }
 end
 
+local function spread(name, left, right, active)
+  local book = theme.Book { name = name, at = bookAt, left = left, right = right }
+  book.active = active
+  for _, child in ipairs(book.children) do
+    if child.name == "LeftPage" or child.name == "RightPage" then withGroup(child) end
+  end
+  return book
+end
+
+-- The scene's state machine, last on the root so that everything it moves is there when it starts: the game is
+-- saved as the scene opens and again once its answer has been read.
+local function machine()
+  local save = { { Action = call(".", "SaveGameEvent.SaveGame") } }
+  return SceneStateMachine {
+    -- A year that has passed since the last scene is told before the page turns.
+    ShowAnimationsStateEvents = { { Action = call(".", "CheckYearEvent.CheckYear") } },
+    PregameStateEvents = save,
+    PostgameStateEvents = { { Action = call(".", "SaveGameEvent.SaveGame") } },
+  }
+end
+
+-- The root of a scene: the canvas, the parts its controllers name, and its components with the state machine last.
 local function sceneRoot(children, components)
   -- The page, its answers and the HUD over it are navigated together, in the context that the game returns to.
   local canvas = theme.Canvas { name = root, context = "GameMainContext", children = children }
