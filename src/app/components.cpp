@@ -64,6 +64,7 @@
 #include "narrative/consequences/rows.h"
 #include "narrative/consequences/scene_consequence_generator.h"
 #include "narrative/consequences/universal_parameters_generator.h"
+#include "narrative/deaths/death_scenes.h"
 #include "narrative/state/scene_event_steps.h"
 #include "narrative/state/scene_state_machine.h"
 #include "narrative/text/generated_texts.h"
@@ -90,6 +91,10 @@
 #include "ui/popups/popup_triggers.h"
 #include "ui/tooltip_views.h"
 #include "windows/books/chapter_books.h"
+#include "windows/deaths/death_window.h"
+#include "windows/deaths/fourth_death.h"
+#include "windows/deaths/holders.h"
+#include "windows/deaths/page_turners.h"
 #include "windows/loading/game_loading_screen_behaviour.h"
 #include "windows/menus/framing_screens.h"
 #include "windows/menus/infinity_scroll_bar.h"
@@ -202,6 +207,23 @@ void RegisterComponents() {
   ComponentTypes::Register<windows::SceneTransitionDissolve>();
   ComponentTypes::Register<windows::LoadChapterItemBehavior>();
   ComponentTypes::Register<windows::LoadPreviousChapterConfirmPopup>();
+
+  // The deaths: the sequences and their handler, the windows with their choices and pages, the page turners, and the
+  // fourth death's ways out of the scene.
+  ComponentTypes::Register<narrative::DeathScenesLoader>();
+  ComponentTypes::Register<narrative::DeathEventHandler>();
+  ComponentTypes::Register<narrative::UnlockTextController>();
+  ComponentTypes::Register<windows::DeathWindowBehaviour>();
+  ComponentTypes::Register<windows::DeathChoiceButtonBehaviour>();
+  ComponentTypes::Register<windows::ConsequenceEnabler>();
+  ComponentTypes::Register<windows::ResolveBehaviour>();
+  ComponentTypes::Register<windows::DeathHudBehaviour>();
+  ComponentTypes::Register<windows::UniversalPageTurner>();
+  ComponentTypes::Register<windows::SimplePageTurner>();
+  ComponentTypes::Register<windows::FourthDeathContinueButtonController>();
+  ComponentTypes::Register<windows::GoToNextDeathScene>();
+  ComponentTypes::Register<windows::SceneShowChecker>();
+  ComponentTypes::Register<windows::FourthDeathPopupEventHandler>();
 
   // The story's popups: information, trigger scene, interlude and its conversion, game events, the finals, the
   // insurrection's side and the case of the year.

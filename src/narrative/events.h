@@ -66,6 +66,13 @@ inline constexpr engine::Message<> kOnDeathWindowClosed{"OnDeathWindowClosed"};
 inline constexpr engine::Message<> kBlockTextPanelEvent{"BlockTextPanelEvent"};
 inline constexpr engine::Message<> kUnlockTextPanelEvent{"UnlockTextPanelEvent"};
 
+// ---- The death sequences
+
+// A death window has played out; the next window of the same death is shown, or the sequence ends.
+inline constexpr engine::Message<> kNextDeathSceneEvent{"NextDeathSceneEvent"};
+// A way out of the fourth death was chosen: whether to honour the window's restart choice, and the window.
+inline constexpr engine::Message<bool, engine::Object*> kGoToNextDeathSceneEvent{"GoToNextDeathSceneEvent"};
+
 // ---- The scene's states
 // Entering a state: whoever finished the part of the scene before it sends these, and the state machine runs the
 // state's steps. A state whose steps are done is announced by its exit event, which the scene's animation answers.

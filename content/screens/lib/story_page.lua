@@ -466,6 +466,29 @@ local function cover()
   }
 end
 
+-- What the fourth death's way out of a scene does to it: the page goes dark, and then the story goes on as the
+-- death's window asked.
+local function deathExit()
+  return Object {
+    name = "DeathExit",
+    components = {
+      theme.Fill(),
+      Image { Tint = { 0.11, 0.08, 0.06, 0 }, RaycastTarget = false },
+      GoToNextDeathScene {},
+      Animator { Controller = {
+        parameters = { Hide = "trigger" },
+        default = "Still",
+        states = {
+          Still = { clip = { length = 0.01, tracks = {} } },
+          Leaving = { clip = { length = 0.8, tracks = { { path = "", component = "Image", field = "Tint.a", keys = { { 0, 0 }, { 0.8, 1, "OutQuad" } } } },
+                               events = { { time = 0.8, method = "GoToNextDeathScene.GoToNext", args = {} } } } },
+        },
+        transitions = { { from = "Still", to = "Leaving", when = { "Hide" } } },
+      } },
+    },
+  }
+end
+
 local function spread(name, left, right, active)
   local book = theme.Book { name = name, at = bookAt, left = left, right = right }
   book.active = active
@@ -495,6 +518,7 @@ end
 local function sceneRoot(scene, children, components)
   -- The page, its answers and the HUD over it are navigated together, in the context that the game returns to.
   local canvas = theme.Canvas { name = root, context = "GameMainContext", children = children }
+  canvas.children[#canvas.children + 1] = deathExit()
   add(canvas, CanvasGroup {}, CharacterStatusesHandler {})
   for _, component in ipairs(components) do add(canvas, component) end
   local opening = scene.opening or {}

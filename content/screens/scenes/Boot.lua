@@ -29,6 +29,21 @@ return {
   -- Starts the publisher's SDK once a run; the account service it makes outlives the scene.
   Object { name = "PlatformStart", components = { PQuorvBoot {} } },
   Object { name = "PlatformManager", components = { TirelPlatformManager {} } },
+  -- The hero's deaths: each death's windows by the hero's count, shown one after the other; a near-death ends as
+  -- the darkness lifts.
+  Object {
+    name = "Deaths",
+    components = {
+      DeathScenesLoader {
+        _deathParameter = "Death",
+        _firstDeathScenes = { { DeathEventPrefab = "screens/deaths/DeathWindow_1" }, { DeathEventPrefab = "screens/deaths/DeathReturn" } },
+        _secondDeathScenes = { { DeathEventPrefab = "screens/deaths/DeathWindow_2" }, { DeathEventPrefab = "screens/deaths/DeathReturn" } },
+        _thirdDeathScenes = { { DeathEventPrefab = "screens/deaths/DeathWindow_3" }, { DeathEventPrefab = "screens/deaths/DeathReturn" } },
+        _fourthDeathScenes = { { DeathEventPrefab = "screens/deaths/DeathWindow_4" } },
+      },
+      DeathEventHandler {},
+    },
+  },
   Object {
     name = "FlowMachine",
     components = { FlowMachineBehavior { DovezuriDariVezevez = "screens/system/Flow", Container = "." } },

@@ -8,7 +8,7 @@ return story.scene {
     { changes = { Death = 1 }, relations = { Tommas = 1 },
       pages = {
         { sfx = "ice_crack", hud = "Frost_Effect" },
-        { picture = "black_water" },
+        { picture = "black_water", death = true },
         { hide_hud = true, speaker = "LidiaVarnel" },
       } },
     { needs = { Curiosity = story.at_least(2) }, relations = { Tommas = 1, StefanElVarnel = 1 },

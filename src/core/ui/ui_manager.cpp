@@ -296,7 +296,11 @@ void UIManager::Hide(GameState current, GameState previous) {
 // ---- Toggles
 
 void UIManager::ShowPauseMenu() const {
-  if (engine::Object* pause = PauseWindow.TryGet()) pause->SetActive(!pause->IsActiveSelf());
+  engine::Object* pause = PauseWindow.TryGet();
+  if (pause == nullptr) return;
+  // It opens in front of whatever window the story has open, a death's too.
+  if (!pause->IsActiveSelf() && pause->Parent() != nullptr) pause->SetSiblingIndex(pause->Parent()->ChildCount() - 1);
+  pause->SetActive(!pause->IsActiveSelf());
 }
 
 void UIManager::CallNewGameConfirm() const {

@@ -313,6 +313,7 @@ void TextController::NextPage() {
     _pageIndex = index;
     if (BlockHasEffects(index) && !SeenDeath && BlockIsDeath(index)) {
       SeenDeath = true;
+      _deathOpen = true;
       engine::LogDebug("A death is reached in {}", GetObject().Path());
       GetWorld().GetMessenger().Broadcast(kDeathEvent);
       Current().SpecialSceneries.IsDeathTrigger = false;
@@ -385,6 +386,7 @@ void TextController::BlockTextPanel() {
 }
 
 void TextController::UnlockTextPanel() {
+  if (_deathOpen) return;
   _isTextPanelBlocked = false;
   if (NextButton) {
     if (auto* button = NextButton->GetObject().GetComponent<engine::Button>()) button->SetInteractable(true);
@@ -395,6 +397,7 @@ void TextController::OnDeathWindowClosedCallback() {
   const core::ParametersManager* parameters = core::ParametersManager::Instance();
   // The fourth death goes its own way.
   if (parameters != nullptr && parameters->GetParameterValue(core::ParametersList::Death) > 3) return;
+  _deathOpen = false;
   _textContainer->Text = InsertCharacterName(GetWorld(), Current().SpeechByKey);
   _isTextPanelBlocked = false;
   SetTextByKey(ItsFinal, true);

@@ -133,6 +133,8 @@ class TextController : public PageChecker {
   int _pageIndex = 0;
   engine::Handle<engine::Animator> _animator;
   bool _isTextPanelBlocked = false;
+  // From the death until its windows have closed: nothing else frees the text, not even the pause window closing.
+  bool _deathOpen = false;
   engine::Handle<engine::Label> _textContainer;
   engine::Handle<SceneKeyInjector> _keyInjector;
   engine::Connection _deathWindowClosed;
