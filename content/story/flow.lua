@@ -5,14 +5,26 @@
 -- the way into it.
 local road = {
   { scene = "Disclaimer" },
+  { scene = "Cutscene_1" },
   { scene = "Intro" },
-  { scene = "Ch1_ChapterStart", chapter = 1, years = 5 },
+  -- The film opens the first chapter, so that its end brings in the chapter's music.
+  { scene = "Ch1_TheRiver", chapter = 1, years = 5 },
+  { scene = "Ch1_ChapterStart" },
   { scene = "Ch1_EelsAtTheWeir" },
   { scene = "Ch1_DrownedClerksGirl" },
   { scene = "Ch1_ThinIce", years = 1 },
   { scene = "Ch1_GrandfathersSeal", years = 1 },
   { scene = "Ch1_LampProcession" },
   { scene = "Ch1_ChapterFinal" },
+  { scene = "Ch2_TitlePage", chapter = 2, years = 1 },
+  { scene = "Ch2_ChapterStart" },
+  { scene = "Ch2_GrammarWarden" },
+  { scene = "Ch2_Joss", years = 1 },
+  { scene = "Ch2_GrandfathersChest", years = 1 },
+  { scene = "Ch2_LissOnTheFerry", years = 1 },
+  { scene = "Ch2_RopewalkFire", years = 1 },
+  { scene = "Ch2_TeodorsOath", years = 1 },
+  { scene = "Ch2_ChapterFinal" },
   { scene = "GameOverCredits" },
 }
 
@@ -20,6 +32,11 @@ function events.Click()
   -- A life told to its end goes back to the menu.
   if GameManager.OpenedSceneName() == "GameOverCredits" then
     GameManager.LoadScene("MainMenu")
+    return
+  end
+  -- A true death ends the life wherever it comes.
+  if KeyChapterParametersController.GetKeyChapterParameterValue("GoToFinals") == "Yes" then
+    GameManager.LoadScene("GameOverCredits")
     return
   end
   for _, step in ipairs(road) do

@@ -1,15 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/managers/game_manager.h"
 #include "core/story/key_chapter_parameters_controller.h"
 #include "engine/text/label.h"
-#include "support/folders.h"
 #include "windows/story/story_reader.h"
 
 namespace windows::testing {
@@ -19,50 +16,14 @@ using core::CharacterList;
 using core::ParametersList;
 
 // The road of the first chapter, which the reader of the second has already travelled.
-const std::vector<std::string> kFirstChapter = {"Ch1_ChapterStart", "Ch1_EelsAtTheWeir",    "Ch1_DrownedClerksGirl",
-                                                "Ch1_ThinIce",      "Ch1_GrandfathersSeal", "Ch1_LampProcession",
-                                                "Ch1_ChapterFinal"};
-
-// The second chapter's road, as the flow takes it after the first chapter's final book.
-constexpr std::string_view kSecondChapterRoad = R"(  { scene = "Ch2_TitlePage", chapter = 2, years = 1 },
-  { scene = "Ch2_ChapterStart" },
-  { scene = "Ch2_GrammarWarden" },
-  { scene = "Ch2_Joss", years = 1 },
-  { scene = "Ch2_GrandfathersChest", years = 1 },
-  { scene = "Ch2_LissOnTheFerry", years = 1 },
-  { scene = "Ch2_RopewalkFire", years = 1 },
-  { scene = "Ch2_TeodorsOath", years = 1 },
-  { scene = "Ch2_ChapterFinal" },
-)";
-
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+const std::vector<std::string> kFirstChapter = {"Ch1_TheRiver",          "Ch1_ChapterStart", "Ch1_EelsAtTheWeir",
+                                                "Ch1_DrownedClerksGirl", "Ch1_ThinIce",      "Ch1_GrandfathersSeal",
+                                                "Ch1_LampProcession",    "Ch1_ChapterFinal"};
 
 // The school years read through, as a reader who has finished the first chapter reads them: the title page, the
-// start book, the six scenes with one Click each, and the final book. The game runs on a copy of the content whose
-// flow has the chapter on its road.
+// start book, the six scenes with one Click each, and the final book.
 class SecondChapterTest : public StoryReader {
  protected:
-  SecondChapterTest() {
-    contentFolder = folder.Path() / "content";
-    std::filesystem::copy(testing_support::SourceFolder() / "content", contentFolder,
-                          std::filesystem::copy_options::recursive);
-    const std::filesystem::path flow = contentFolder / "story" / "flow.lua";
-    std::string road = ReadFile(flow);
-    if (road.find("Ch2_ChapterStart") == std::string::npos) {
-      const std::string credits = "  { scene = \"GameOverCredits\" },";
-      const std::size_t at = road.find(credits);
-      EXPECT_NE(at, std::string::npos) << "the flow's road ends with the credits";
-      if (at != std::string::npos) road.insert(at, kSecondChapterRoad);
-      std::ofstream(flow) << road;
-    }
-    Launch();
-  }
-
   // A new game whose first chapter has been read: its scenes are shown and its years have passed.
   void StartTheSecondChapter(core::Languages language) {
     StartNewGame(language, [] {
@@ -109,7 +70,8 @@ class SecondChapterTest : public StoryReader {
     // 2.1: trade answers with Kip.
     const int kip = Person(CharacterList::Tommas).Relation;
     ReadAndChoose("Ch2_GrammarWarden", 2, "Ch2_Joss", shots);
-    EXPECT_EQ(TakeClicks(), 6) << "the name entry, the disclaimer, the intro, the title page, the book and the scene";
+    EXPECT_EQ(TakeClicks(), 7) << "the name entry, the disclaimer, the marks, the intro, the title page, the book and "
+                                  "the scene";
     EXPECT_EQ(Value(ParametersList::Cunning), 1);
     EXPECT_EQ(Person(CharacterList::Tommas).Relation, kip + 1);
 

@@ -44,9 +44,32 @@ class StoryReader : public MenuTest {
       ASSERT_TRUE(player->Click("DisclaimerCanvas/Tap"));
       player->Wait(1);
     }
+    ASSERT_NO_FATAL_FAILURE(SkipTheCutscene("Cutscene_1", "IntroCutsceneCanvas"));
     ASSERT_TRUE(WaitFor("IntroCanvas/Desk/Book/RightPage/Content/GoOn", 100'000));
     if (beforeTheStory) beforeTheStory();
     ASSERT_TRUE(player->Click("IntroCanvas/Desk/Book/RightPage/Content/GoOn"));
+    // A reader who has read the first chapter already goes past its film.
+    const auto& shown = core::GameManager::Instance()->ShowedScenesList();
+    const auto river = std::ranges::find(shown, std::string("Ch1_TheRiver"), &core::ShowedScenes::SceneName);
+    if (river == shown.end() || !river->IsShowed) {
+      ASSERT_NO_FATAL_FAILURE(SkipTheCutscene("Ch1_TheRiver", "RiverCanvas"));
+    }
+  }
+
+  // A key let go brings up a cutscene's skip button, which a press takes.
+  void SkipTheCutscene(const std::string& scene, const std::string& canvas) {
+    ASSERT_TRUE(WaitForScene(scene, true, 100'000));
+    const std::string skip = canvas + "/SkipButton/Group/Skip";
+    ASSERT_TRUE(WaitFor(skip, 100'000));
+    ASSERT_TRUE(player->WaitUntil(
+        [&] {
+          if (engine::Object* button = player->Find(skip); button != nullptr && player->Pressable(*button)) return true;
+          (void)player->PressKey("Space");
+          player->Wait(0.5);
+          return false;
+        },
+        600, "the skip button of " + scene));
+    ASSERT_TRUE(player->Click(skip));
   }
 
   // Leafs through a chapter's book to its last page and goes on from there; keeps each page's look under `shots`

@@ -25,7 +25,8 @@ class StoryRoadTest : public StoryReader {
     // The chapter's start book, then 1.1: climb the fish-ladder with Kip.
     PassTheBook("Ch1_ChapterStart");
     ReachScene("Ch1_EelsAtTheWeir");
-    EXPECT_EQ(TakeClicks(), 4) << "the name entry, the disclaimer, the intro and the book each hand over once";
+    EXPECT_EQ(TakeClicks(), 6) << "the name entry, the disclaimer, the marks, the intro, the film and the book each "
+                                  "hand over once";
     EXPECT_EQ(core::GameManager::Instance()->Chapter(), 1);
     if (quit) {
       QuitAndLoad();
@@ -104,7 +105,7 @@ class StoryRoadTest : public StoryReader {
     ReadTheConsequences("Ch1_ChapterFinal", quit);
     if (quit) QuitAndLoad();
     PassTheBook("Ch1_ChapterFinal");
-    ASSERT_TRUE(WaitForScene("GameOverCredits", true, 100'000));
+    ASSERT_TRUE(WaitForScene("Ch2_TitlePage", true, 100'000)) << "the second chapter follows";
     EXPECT_EQ(TakeClicks(), 2) << "the last scene and the final book";
     EXPECT_EQ(Value(ParametersList::Discipline), discipline + 1);
   }
