@@ -34,8 +34,9 @@ function events.Click()
     GameManager.LoadScene("MainMenu")
     return
   end
-  -- A true death ends the life wherever it comes.
-  if KeyChapterParametersController.GetKeyChapterParameterValue("GoToFinals") == "Yes" then
+  -- A true death ends the life wherever it comes. Before a life has begun there are no key parameters to ask.
+  local known, finals = pcall(KeyChapterParametersController.GetKeyChapterParameterValue, "GoToFinals")
+  if known and finals == "Yes" then
     GameManager.LoadScene("GameOverCredits")
     return
   end

@@ -24,7 +24,12 @@ void CutsceneTest::Open(const std::string& scene, core::Languages language, bool
   manager->UpdateGameState(core::GameState::RUNNING);
   manager->GameSettings.ShowSubtitlesInCutscenes = subtitles;
   SetLanguage(language);
-  manager->SetShowedScenesList({{"Disclaimer", true}, {"Intro", true}, {scene, false}});
+  // The road before the first chapter's book is read, but for the cutscene itself.
+  std::vector<core::ShowedScenes> shown;
+  for (const char* before : {"Disclaimer", "Cutscene_1", "Intro", "Ch1_TheRiver"})
+    shown.push_back({before, before != scene});
+  if (std::ranges::find(shown, scene, &core::ShowedScenes::SceneName) == shown.end()) shown.push_back({scene, false});
+  manager->SetShowedScenesList(shown);
   manager->SetOpenedSceneName(scene);
   game->World().LoadScene(scene);
   TakeClicks();

@@ -83,7 +83,8 @@ TEST_F(CutscenePartsTest, AChapterCutsceneSpeaksRussianOnlyInRussian) {
 
 TEST_F(CutscenePartsTest, AChapterCutsceneWithoutASkipButtonStillHandsOverOnceWithTheChaptersMusic) {
   core::GameManager::Instance()->SetChapter(1);
-  core::GameManager::Instance()->SetShowedScenesList({{"Disclaimer", true}, {"Intro", true}, {"MainMenu", false}});
+  core::GameManager::Instance()->SetShowedScenesList(
+      {{"Disclaimer", true}, {"Cutscene_1", true}, {"Intro", true}, {"Ch1_TheRiver", true}, {"MainMenu", false}});
   ChapterCutscene& cutscene = MakeCutscene();
   EXPECT_TRUE(EscapeBlocked());
   player->Wait(3);
@@ -168,7 +169,8 @@ TEST_F(CutscenePartsTest, TheEndOfACutsceneEitherOpensASceneByNameQuietlyOrHands
 
   CutsceneSceneLoader* toFlow = nullptr;
   Make("ToFlow", [&](engine::Object& object) { toFlow = object.AddComponent<CutsceneSceneLoader>(); });
-  core::GameManager::Instance()->SetShowedScenesList({{"Disclaimer", true}, {"Intro", true}, {"Credits", false}});
+  core::GameManager::Instance()->SetShowedScenesList(
+      {{"Disclaimer", true}, {"Cutscene_1", true}, {"Intro", true}, {"Ch1_TheRiver", true}, {"Credits", false}});
   core::GameManager::Instance()->SetOpenedSceneName("Credits");
   toFlow->LoadScene();
   toFlow->LoadScene();

@@ -29,8 +29,8 @@ class DeathTest : public MenuTest {
     core::GameManager& manager = *core::GameManager::Instance();
     manager.SetChapter(1);
     // The road read so far, as far as the ice.
-    for (const char* scene :
-         {"Disclaimer", "Intro", "Ch1_ChapterStart", "Ch1_EelsAtTheWeir", "Ch1_DrownedClerksGirl"}) {
+    for (const char* scene : {"Disclaimer", "Cutscene_1", "Intro", "Ch1_TheRiver", "Ch1_ChapterStart",
+                              "Ch1_EelsAtTheWeir", "Ch1_DrownedClerksGirl"}) {
       manager.ShowedScenesList().push_back({scene, true});
     }
     manager.UpdateGameState(core::GameState::RUNNING);
@@ -43,10 +43,10 @@ class DeathTest : public MenuTest {
   }
   static int Deaths() { return core::ParametersManager::Instance()->GetParameterValue(core::ParametersList::Death); }
 
-  // Opens the thin ice as the flow does, reads to the answers, walks out to the sled and reads on until the death's
-  // first window comes.
-  void WalkOutOnTheIce() {
-    core::GameManager::Instance()->LoadScene(std::string(kScene));
+  // Opens the thin ice as the flow does (unless a loaded game has opened it already), reads to the answers, walks out
+  // to the sled and reads on until the death's first window comes.
+  void WalkOutOnTheIce(bool open = true) {
+    if (open) core::GameManager::Instance()->LoadScene(std::string(kScene));
     ASSERT_TRUE(player->WaitUntil(
         [this] {
           engine::Object* next = player->Find("StoryScene/Main/LeftPage/NextPage");
@@ -54,9 +54,12 @@ class DeathTest : public MenuTest {
                  next != nullptr && player->Pressable(*next) && !player->Find("StoryScene/Book")->IsActiveInHierarchy();
         },
         100'000, kScene));
-    engine::Object& answer = *player->Find("StoryScene/Main/RightPage/Answers/Rows/Answer1");
+    const engine::Handle<engine::Object> first(player->Find("StoryScene/Main/RightPage/Answers/Rows/Answer1"));
+    ASSERT_TRUE(first);
+    engine::Object& answer = *first;
     ASSERT_TRUE(player->WaitUntil(
         [&] {
+          if (!first) return true;
           if (player->Pressable(answer)) return true;
           if (engine::Object* next = player->Find("StoryScene/Main/LeftPage/NextPage"); player->Pressable(*next)) {
             (void)player->Click(*next);
@@ -65,6 +68,7 @@ class DeathTest : public MenuTest {
           return false;
         },
         400, "the answers"));
+    ASSERT_TRUE(first) << "the scene was opened again beneath the reader";
     ASSERT_TRUE(player->Click(answer));
     engine::Object& seal = *answer.Find("Confirm");
     ASSERT_TRUE(player->WaitUntil([&] { return player->Pressable(seal); }, 60, "the confirm seal"));

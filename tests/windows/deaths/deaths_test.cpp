@@ -251,7 +251,7 @@ TEST_F(DeathTest, TheSameDeathAfterGoingBackToAnOlderSaveIsToldWholeAgain) {
   EXPECT_EQ(Deaths(), 0);
   ASSERT_TRUE(player->Click("ContinueStory"));
   ASSERT_TRUE(WaitForScene(kScene));
-  ASSERT_NO_FATAL_FAILURE(WalkOutOnTheIce());
+  ASSERT_NO_FATAL_FAILURE(WalkOutOnTheIce(/*open=*/false));
   EXPECT_EQ(Window()->Name(), "DeathWindow_1");
   ASSERT_NO_FATAL_FAILURE(LiveThroughANearDeath(1));
   EXPECT_FALSE(ConsequenceText(*player).IsTextPanelBlocked()) << "the whole sequence ran again and freed the page";

@@ -18,7 +18,8 @@ class FramingScreensTest : public MenuTest {
   void Open(const std::string& scene) {
     ReachMainMenu();
     core::GameManager* manager = core::GameManager::Instance();
-    manager->SetShowedScenesList({{scene, false}});
+    // The marks between the disclaimer and the intro count as seen, so that what comes next waits for its reader.
+    manager->SetShowedScenesList({{scene, false}, {"Cutscene_1", true}});
     manager->SetOpenedSceneName(scene);
     game->World().LoadScene(scene);
     player->Frame(2);
