@@ -77,6 +77,7 @@
 #include "save/save_load_manager.h"
 #include "ui/holders.h"
 #include "ui/hud.h"
+#include "ui/hud_window.h"
 #include "ui/labels.h"
 #include "ui/layout_widgets.h"
 #include "ui/notifications.h"
@@ -432,6 +433,9 @@ void RegisterComponents() {
   ComponentTypes::Register<windows::PointerSfxPlayer_Any>();
   ComponentTypes::Register<windows::PointerSfxPlayer_Toggle>();
   ComponentTypes::Register<windows::SliderSfxPlayer>();
+
+  // ---- The HUD windows of the hero and the people: their close control
+  ComponentTypes::Register<ui::HudWindowClose>();
 }
 
 void ExposeFlowOperations(engine::World& world) {
