@@ -10,6 +10,7 @@
 --     picture = "window_family",              -- the window's picture, a key under art/
 --     pictureAt = { 0, 150 }, pictureSize = { 620, 360 }, picturePage = "left",
 --     left = { ... }, right = { ... },        -- laid on each page, in its units (840 x 910, centre at 0, 0)
+--     templates = { ... },                    -- hidden, under "Templates", for the window to copy
 --   }
 --
 -- Paths from the window's root: `hudWindow.left` and `hudWindow.right` lead to the pages, so a component on the
@@ -111,7 +112,78 @@ function hudWindow.Window(args)
                        Image { Source = "desk", Tint = "#ffffff" } },
         children = { theme.Book { left = left, right = right } },
       },
+      -- Hidden templates the window copies, by the window's own paths ("Templates/Card").
+      Object { name = "Templates", active = false, components = { RectTransform { SizeDelta = { 0, 0 } } }, children = args.templates or {} },
     },
+  }
+end
+
+
+-- A slider of a parameter row: a track, the strip of segment marks, and the fill, rust from the start or gold from
+-- the middle for a range symmetric about 0.
+local function rowSlider(name, twoSided)
+  return Object {
+    name = name,
+    components = {
+      theme.Rect { anchor = { 0, 0 }, pivot = { 0, 0 }, at = { 72, 8 }, size = { 560, 14 } },
+      Slider { MinValue = 0, MaxValue = 10, WholeNumbers = false, Interactable = false, FillRect = "Fill/Bar", Direction = "LeftToRight" },
+      ParameterSliderComponent { ScaleContainer = "Scale" },
+    },
+    children = {
+      Object { name = "Track", components = { theme.Fill(), Image { Source = "rule_plain", Tint = c.inkFaint, RaycastTarget = false } } },
+      Object { name = "Scale", components = { theme.Fill() } },
+      Object {
+        name = "Fill",
+        components = { theme.Fill() },
+        children = { Object { name = "Bar", components = { theme.Fill(), Image { Source = "rule_plain", Tint = twoSided and c.gold or c.rust, RaycastTarget = false } } } },
+      },
+    },
+  }
+end
+
+-- One of the hero's parameters as a row: its icon, name, what its value means, the value in figures and its slider.
+-- `parameter` is the parameter's asset key ("Will"); `name`, `width` (720 by default), `height` (80). The windows
+-- fill it by the one row fill, each with its options.
+function hudWindow.ParameterRow(args)
+  local width, height = args.width or 720, args.height or 80
+  return Object {
+    name = args.name or args.parameter,
+    active = args.active,
+    components = {
+      theme.Rect(args, { width, height }),
+      LayoutElement { PreferredWidth = width, PreferredHeight = height },
+      ParameterComponent {
+        Rect = ".", Icon = "Icon", Name = "Name", TextValue = "Value", Descr = "Meaning",
+        SimpleSlider = "SimpleSlider", TwoSideSlider = "TwoSideSlider",
+      },
+      ParameterGetSet { Parameter = args.parameter },
+    },
+    children = {
+      Object { name = "Icon", components = { theme.Rect { anchor = { 0, 0.5 }, pivot = { 0, 0.5 }, at = { 0, 0 }, size = { 56, 56 } },
+                                             Image { Tint = c.ink, PreserveAspect = true, RaycastTarget = false } } },
+      hudWindow.Label { name = "Name", anchor = { 0, 1 }, pivot = { 0, 1 }, at = { 72, -2 }, size = { 330, 42 }, fontSize = s.body - 2, fit = true,
+                        wrap = false, minFontSize = 18 },
+      hudWindow.Label { name = "Meaning", anchor = { 1, 1 }, pivot = { 1, 1 }, at = { -76, -4 }, size = { 300, 40 }, fontSize = s.small - 2,
+                        align = "MiddleRight", tint = c.inkSoft, fit = true, wrap = false, minFontSize = 16 },
+      hudWindow.Label { name = "Value", anchor = { 1, 0 }, pivot = { 1, 0 }, at = { 0, 0 }, size = { 64, 40 }, fontSize = s.body, align = "MiddleRight",
+                        tint = c.rust, wrap = false },
+      rowSlider("SimpleSlider", false),
+      rowSlider("TwoSideSlider", true),
+    },
+  }
+end
+
+-- A column of rows laid from its top: `name`, `at`, `size`, `spacing`, `rows`, `active`.
+function hudWindow.Column(args)
+  return Object {
+    name = args.name,
+    active = args.active,
+    components = {
+      theme.Rect(args, { 720, 600 }),
+      VerticalLayoutGroup { Spacing = args.spacing or 10, ChildAlignment = "UpperCenter", ChildControlWidth = false, ChildControlHeight = false,
+                            ChildForceExpandWidth = false, ChildForceExpandHeight = false },
+    },
+    children = args.rows or {},
   }
 end
 

@@ -74,7 +74,7 @@ void FamilyWindowController::OnSelect(engine::Object* button) { _hudButton.Press
 void FamilyWindowController::OnDeselect() { _hudButton.Release(); }
 
 void FamilyWindowController::Start() {
-  if (PersonPage* page = PersonInfoPanel.TryGet()) page->GetObject().SetActive(false);
+  if (PersonPage* page = PersonInfoPanel.TryGet()) page->HidePage();
   SetCharacterMiniaturePortrets(Characters);
 }
 

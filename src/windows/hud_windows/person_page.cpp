@@ -150,6 +150,7 @@ void PersonPage::Describe(engine::TypeBuilder<PersonPage>& type) {
       .Field("Description", &PersonPage::Description)
       .Field("PreviousButton", &PersonPage::PreviousButton)
       .Field("NextButton", &PersonPage::NextButton)
+      .Field("Hint", &PersonPage::Hint)
       .Field("disActiveButton", &PersonPage::disActiveButton)
       .Field("activeButton", &PersonPage::activeButton)
       .Method("NextPageDescription", &PersonPage::NextPageDescription)
@@ -180,6 +181,7 @@ void PersonPage::ShowPerson(const engine::Asset<core::Character>& person, const 
   const core::Character& character = *person.Get();
   _style = style;
   GetObject().SetActive(true);
+  if (engine::Object* hint = Hint.TryGet()) hint->SetActive(false);
   const core::ParametersManager& hero = Hero();
   const std::vector<core::CharacterModel>& list = People().Characters;
   _person = person;
@@ -202,6 +204,7 @@ void PersonPage::ShowPerson(const engine::Asset<core::Character>& person, const 
 
 void PersonPage::HidePage() {
   GetObject().SetActive(false);
+  if (engine::Object* hint = Hint.TryGet()) hint->SetActive(true);
   _person = {};
 }
 

@@ -107,6 +107,8 @@ class PersonPage : public narrative::PageChecker {
   engine::Handle<engine::Label> Description;
   engine::Handle<engine::Button> PreviousButton;
   engine::Handle<engine::Button> NextButton;
+  // What the page's side of the book shows while no one is chosen; it lies outside the page, which hides it.
+  engine::Handle<engine::Object> Hint;
   // NOLINTBEGIN(readability-identifier-naming): as the scenes name them
   engine::Asset<engine::Picture> disActiveButton;
   engine::Asset<engine::Picture> activeButton;

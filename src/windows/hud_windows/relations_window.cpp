@@ -63,7 +63,7 @@ void RelationsWindowController::OnSelect(engine::Object* button) { _hudButton.Pr
 void RelationsWindowController::OnDeselect() { _hudButton.Release(); }
 
 void RelationsWindowController::Start() {
-  if (PersonPage* page = Page.TryGet()) page->GetObject().SetActive(false);
+  if (PersonPage* page = Page.TryGet()) page->HidePage();
   _showListener = GetWorld().GetMessenger().Listen(
       narrative::kStaticPersonInfoShow,
       std::function<void(engine::Object* const&)>([this](engine::Object* card) { PortretPointerEnter_Handler(card); }));
