@@ -80,11 +80,11 @@ local function helpIcon(at)
   }
 end
 
--- A caption in rust capitals with its value after it, on one line: `name`, `at`, `width`; the caption's label is
--- <name>/Caption, the value's <name>/Value.
-local function line(name, at, width, extra)
+-- A caption in rust capitals over its value: `name`, `at`, `width`, `extra` (a control at the value's end) and `key`
+-- of a caption that the page does not write itself; the caption's label is <name>/Caption, the value's <name>/Value.
+local function line(name, at, width, extra, key)
   local children = {
-    hudWindow.Label { name = "Caption", anchor = { 0, 1 }, pivot = { 0, 1 }, size = { width, 30 }, fontSize = s.small - 4, upper = true, tint = c.rust,
+    hudWindow.Label { name = "Caption", key = key, anchor = { 0, 1 }, pivot = { 0, 1 }, size = { width, 30 }, fontSize = s.small - 4, upper = true, tint = c.rust,
                       wrap = false, fit = true, minFontSize = 14 },
     hudWindow.Label { name = "Value", anchor = { 0, 0 }, pivot = { 0, 0 }, size = { width - (extra and 76 or 0), 48 }, fontSize = s.body, wrap = false,
                       fit = true, minFontSize = 16 },
@@ -98,7 +98,7 @@ local function relationTrack()
   return Object {
     name = "RelationSlider",
     components = {
-      theme.Rect { at = { 0, -80 }, size = { 700, 16 } },
+      theme.Rect { at = { 0, -92 }, size = { 700, 16 } },
       Slider { MinValue = -5, MaxValue = 5, WholeNumbers = true, Interactable = false, Direction = "LeftToRight" },
     },
     children = {
@@ -135,18 +135,18 @@ function people.Page(args)
       },
     },
     children = {
-      framed("Portrait", theme.Rect { at = { -210, 196 }, size = { 290, 354 } },
+      framed("Portrait", theme.Rect { at = { -214, 212 }, size = { 262, 320 } },
              { skull(theme.Rect { anchor = { 1, 0 }, pivot = { 0.5, 0.5 }, at = { -22, 30 }, size = { 96, 96 } }) }),
       hudWindow.Label { name = "Name", anchor = { 0.5, 0.5 }, pivot = { 0, 1 }, at = { -40, 330 }, size = { 400, 110 }, fontSize = s.heading + 4,
                         fit = true, minFontSize = 22, lineSpacing = 0.95, align = "TopLeft" },
       hudWindow.Label { name = "WhoIs", anchor = { 0.5, 0.5 }, pivot = { 0, 0.5 }, at = { -40, 200 }, size = { 400, 36 }, fontSize = s.small - 2,
                         upper = true, tint = c.rust, fit = true, minFontSize = 14, wrap = false },
       theme.Rule { at = { 160, 170 }, width = 300 },
-      line("Estate", { -40, 120 }, 400),
+      line("Estate", { -40, 120 }, 400, nil, "CharacterWindow.Estate"),
       line("Status", { -40, 36 }, 400, helpIcon({ 330, -10 })),
-      line("Relation", { -360, -14 }, 720),
+      line("Relation", { -360, -26 }, 720),
       relationTrack(),
-      hudWindow.Label { name = "Description", at = { 0, -232 }, size = { 720, 246 }, fontSize = s.small + 2, align = "TopJustified",
+      hudWindow.Label { name = "Description", at = { 0, -238 }, size = { 720, 236 }, fontSize = s.small + 2, align = "TopJustified",
                         lineSpacing = s.lineSpacing, paged = true },
       previous,
       next,
