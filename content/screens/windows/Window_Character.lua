@@ -16,11 +16,11 @@ for i, panel in ipairs(panels) do
   local rows = {}
   rowPaths[i] = {}
   for k, parameter in ipairs(panel.rows) do
-    rows[k] = hudWindow.ParameterRow { parameter = parameter, height = 78 }
+    rows[k] = hudWindow.ParameterRow { parameter = parameter, height = 74 }
     rowPaths[i][k] = R .. "Qualities/" .. panel.name .. "/" .. parameter
   end
   panelObjects[i] = hudWindow.Column { name = panel.name, active = false, anchor = { 0.5, 1 }, pivot = { 0.5, 1 }, at = { 0, 0 }, size = { 720, 640 },
-                                       spacing = 4, rows = rows }
+                                       spacing = 2, rows = rows }
   panelPaths[i] = R .. "Qualities/" .. panel.name
 end
 -- The service's row lies in the work block, and is filled with the youth's.
@@ -91,12 +91,12 @@ return hudWindow.Window {
     Object {
       name = "Work",
       active = false,
-      components = { theme.Rect { at = { 0, -352 }, size = { 720, 130 } } },
+      components = { theme.Rect { at = { 0, -300 }, size = { 720, 120 } } },
       children = {
         theme.Rule { anchor = { 0.5, 1 }, at = { 0, -4 }, width = 560 },
         hudWindow.Label { name = "Caption", anchor = { 0, 1 }, pivot = { 0, 1 }, at = { 0, -22 }, size = { 720, 30 }, fontSize = s.small - 4, upper = true,
                           tint = c.rust, wrap = false, fit = true, minFontSize = 14 },
-        hudWindow.ParameterRow { parameter = "Carier", anchor = { 0.5, 0 }, pivot = { 0.5, 0 }, at = { 0, 0 } },
+        hudWindow.ParameterRow { parameter = "Carier", height = 74, anchor = { 0.5, 0 }, pivot = { 0.5, 0 }, at = { 0, 0 } },
       },
     },
   },
