@@ -447,6 +447,7 @@ void RegisterComponents() {
   ComponentTypes::Register<windows::RelationsWindowController>();
   ComponentTypes::Register<windows::CharacterClickBehaviour>();
   ComponentTypes::Register<windows::PersonTrigger>();
+  ComponentTypes::Register<windows::PersonSwitcher>();
 }
 
 void ExposeFlowOperations(engine::World& world) {

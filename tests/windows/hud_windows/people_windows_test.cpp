@@ -219,6 +219,10 @@ TEST_F(PeopleWindowsTest, AChosenRelativesPageShowsTheirStateAndTheHerosCardOpen
   EXPECT_TRUE(player->InView(In(page + "Portrait/Death")));
   EXPECT_TRUE(player->InView(In(page + "Status/Help")));
   EXPECT_FLOAT_EQ(In(page + "RelationSlider/Fill").GetComponent<engine::RectTransform>()->AnchorMin[0], 0);
+  // The status's help names the status.
+  ASSERT_TRUE(player->Click(In(page + "Status/Help")));
+  player->Frame(3);
+  EXPECT_TRUE(Windows().TooltipWithTitle->IsActiveInHierarchy());
 
   ASSERT_TRUE(player->Click(In("Desk/Book/LeftPage/Cards/GloriaCard")));
   EXPECT_EQ(Text(page + "Relation/Value"), "+3 (Goodwill)");
@@ -350,7 +354,6 @@ TEST_F(PeopleWindowsTest, KeysReachTheFamilyCardsAndTheCloseControl) {
   EXPECT_TRUE(player->InView(In("Desk/Book/RightPage/PersonPage")));
   EXPECT_EQ(Text("Desk/Book/RightPage/PersonPage/Name"), "Mira Quell");
 }
-
 
 // ---- From a consequence page
 
