@@ -77,6 +77,7 @@
 #include "save/save_load_manager.h"
 #include "ui/holders.h"
 #include "ui/hud.h"
+#include "ui/hud_window.h"
 #include "ui/labels.h"
 #include "ui/layout_widgets.h"
 #include "ui/notifications.h"
@@ -434,6 +435,9 @@ void RegisterComponents() {
   ComponentTypes::Register<windows::PointerSfxPlayer_Any>();
   ComponentTypes::Register<windows::PointerSfxPlayer_Toggle>();
   ComponentTypes::Register<windows::SliderSfxPlayer>();
+
+  // ---- The HUD windows of the hero and the people: their close control
+  ComponentTypes::Register<ui::HudWindowClose>();
 
   // The HUD windows of destiny and the world: the empire, work, soul, war, home, map, rising and chapter panel.
   ComponentTypes::Register<windows::NavigationBar>();

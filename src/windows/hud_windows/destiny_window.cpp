@@ -156,12 +156,19 @@ void DestinyWindow::Describe(engine::TypeBuilder<DestinyWindow>& type) {
       .Field("fadeOut", &T::fadeOut)
       .Field("_timelineTitleKey", &T::_timelineTitleKey)
       .Method("TabButton_Click", &T::TabButton_Click)
-      .Method("EnableTab", &T::EnableTab)
-      .Method("Objective_Click", &T::Objective_Click)
+      .Method("EnableTab", &T::EnableTabAt)
+      .Method("Objective_Click", &T::ObjectiveClickAt)
       .Method("PointerExitHandler", &T::PointerExitHandler)
-      .Method("NavigationBarLeftButton_Click", &T::NavigationBarLeftButton_Click)
-      .Method("NavigationBarRightButton_Click", &T::NavigationBarRightButton_Click)
+      .Method("NavigationBarLeftButton_Click", &T::NavigationBarLeftAt)
+      .Method("NavigationBarRightButton_Click", &T::NavigationBarRightAt)
       .Method("EnableObjectiveTab", &T::EnableObjectiveTab);
+}
+
+engine::Object* DestinyWindow::At(const std::string& path) const {
+  if (path.empty()) return nullptr;
+  engine::Object* found = GetObject().Find(path);
+  if (found == nullptr) throw engine::Error("[DestinyWindow] There is nothing at {} below {}", path, GetObject().Path());
+  return found;
 }
 
 engine::Object* DestinyWindow::ChapterPanel(int chapter) const {

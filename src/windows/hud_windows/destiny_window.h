@@ -78,7 +78,7 @@ class NavigationBar : public engine::Component {
 class DestinyWindow : public WorldWindow {
  public:
   engine::Handle<engine::Object> ObjectiveElement;
-  engine::Handle<ObjectiveConditionComponent> ObjectiveConditionComponent;
+  engine::Handle<windows::ObjectiveConditionComponent> ObjectiveConditionComponent;
   engine::Handle<engine::RectTransform> ConditionContrainer;
   // Six per chapter: its panel, then its person, family, work, final and family-final containers.
   engine::Handle<engine::Object> FirstChapterWindow;
@@ -155,6 +155,16 @@ class DestinyWindow : public WorldWindow {
   void MoveTrueDeath(int chapter) const;
   engine::Object* FirstElementOf(int chapter) const;
   void ClearDetail();
+  // The bindings of the template name objects by their paths from the window's object.
+  engine::Object* At(const std::string& path) const;
+  void EnableTabAt(const std::string& tab) { EnableTab(At(tab)); }
+  void ObjectiveClickAt(const std::string& element) { Objective_Click(At(element)); }
+  void NavigationBarLeftAt(const std::string& page1, const std::string& page2) {
+    NavigationBarLeftButton_Click(At(page1), At(page2));
+  }
+  void NavigationBarRightAt(const std::string& page1, const std::string& page2) {
+    NavigationBarRightButton_Click(At(page1), At(page2));
+  }
   void SelectShownTab() const;
 
   std::vector<engine::Handle<engine::Object>> _conditions;

@@ -217,13 +217,13 @@ void EmpireWindowController::SetSpriteToImage(engine::Image& image, const engine
   if (rect == nullptr || !picture) return;
   const engine::Vec2 size = picture.Get()->Size();
   const engine::Vec2 shown = rect->SizeDelta;
-  if (size.x <= 0 || size.y <= 0 || shown.x <= 0 || shown.y <= 0) return;
+  if (size.X <= 0 || size.Y <= 0 || shown.X <= 0 || shown.Y <= 0) return;
   // The picture keeps its proportions and never shrinks the place it is given.
-  const float ratio = (size.x / size.y) / (shown.x / shown.y);
+  const float ratio = (size.X / size.Y) / (shown.X / shown.Y);
   if (ratio >= 1) {
-    rect->SizeDelta.x = shown.x * ratio;
+    rect->SizeDelta.X = shown.X * ratio;
   } else {
-    rect->SizeDelta.y = shown.y / ratio;
+    rect->SizeDelta.Y = shown.Y / ratio;
   }
   // Pictures are drawn about their middle.
   rect->Pivot = {0.5F, 0.5F};
