@@ -100,7 +100,7 @@ function hudWindow.Window(args)
 
   local components = { theme.Fill(), theme.ScreenContext(hudWindow.context) }
   for _, component in ipairs(args.components or {}) do components[#components + 1] = component end
-  return Object {
+  local window = Object {
     name = args.name,
     components = components,
     children = {
@@ -112,6 +112,88 @@ function hudWindow.Window(args)
         children = { theme.Book { left = left, right = right } },
       },
     },
+  }
+  -- `extra` objects go on the window's root, beside the desk: hidden templates that the window copies, say.
+  for _, child in ipairs(args.extra or {}) do window.children[#window.children + 1] = child end
+  return window
+end
+
+-- A slider that only shows: a hairline, its inked part and a rust mark where the value stands.
+local function gauge(name, active, width, minValue, maxValue)
+  return Object {
+    name = name,
+    active = active,
+    components = {
+      RectTransform { AnchorMin = { 1, 0.5 }, AnchorMax = { 1, 0.5 }, Pivot = { 1, 0.5 }, SizeDelta = { width, 28 }, AnchoredPosition = { -76, 0 } },
+      Slider { Interactable = false, FillRect = "Line/Fill", HandleRect = "Handles/Handle", MinValue = minValue or 0, MaxValue = maxValue or 10 },
+    },
+    children = {
+      Object {
+        name = "Line",
+        components = { RectTransform { AnchorMin = { 0, 0.5 }, AnchorMax = { 1, 0.5 }, SizeDelta = { 0, 4 } }, Image { Tint = c.inkFaint, RaycastTarget = false } },
+        children = { Object { name = "Fill", components = { theme.Fill(), Image { Tint = c.ink, RaycastTarget = false } } } },
+      },
+      Object {
+        name = "Handles",
+        components = { theme.Fill() },
+        children = { Object { name = "Handle", components = { RectTransform { SizeDelta = { 14, 28 } }, Image { Tint = c.rust, RaycastTarget = false } } } },
+      },
+    },
+  }
+end
+
+-- One of the hero's parameters as a window shows it: a rust fleuron, its name over the word for where it stands, a
+-- gauge and the value in figures. `parameter` (its asset's key), `width`, `height`, `gauge` (the gauge's width),
+-- `twoSided` (true to show the two-sided gauge as the template's own, for windows that keep it), `max` (the gauge's
+-- top, 10 by default).
+function hudWindow.ParameterRow(args)
+  local width, height = args.width or 720, args.height or 88
+  return Object {
+    name = args.name or args.parameter,
+    active = args.active,
+    components = {
+      RectTransform { SizeDelta = { width, height } },
+      LayoutElement { PreferredHeight = height, PreferredWidth = width },
+      ParameterGetSet { Parameter = args.parameter },
+      ParameterComponent { Rect = ".", Parameter = ".", Name = "Name", Descr = "Segment", TextValue = "Value", SimpleSlider = "Gauge",
+                           TwoSideSlider = "TwoSidedGauge", ActiveSlider = args.twoSided and "TwoSidedGauge" or "Gauge" },
+    },
+    children = {
+      Object { name = "Marker", components = { RectTransform { AnchorMin = { 0, 0.5 }, AnchorMax = { 0, 0.5 }, SizeDelta = { 30, 30 }, AnchoredPosition = { 22, 0 } },
+                                               Image { Source = "row_marker", Tint = c.rust, RaycastTarget = false } } },
+      Object { name = "Name", components = {
+        RectTransform { AnchorMin = { 0, 0.5 }, AnchorMax = { 1, 0.5 }, Pivot = { 0, 0.5 }, SizeDelta = { -(args.gauge or 240) - 150, 40 }, AnchoredPosition = { 52, 15 } },
+        Label { Text = "", FontSize = s.body, Alignment = "MiddleLeft", Tint = c.ink, AutoSize = true, MinFontSize = 18, MaxFontSize = s.body, Wrap = false,
+                RaycastTarget = false },
+      } },
+      Object { name = "Segment", components = {
+        RectTransform { AnchorMin = { 0, 0.5 }, AnchorMax = { 1, 0.5 }, Pivot = { 0, 0.5 }, SizeDelta = { -(args.gauge or 240) - 150, 32 }, AnchoredPosition = { 52, -19 } },
+        Label { Text = "", FontSize = s.small, Alignment = "MiddleLeft", Tint = c.rust, AutoSize = true, MinFontSize = 15, MaxFontSize = s.small, Wrap = false,
+                RaycastTarget = false },
+      } },
+      gauge("Gauge", not args.twoSided, args.gauge or 240, 0, args.max),
+      gauge("TwoSidedGauge", args.twoSided or false, args.gauge or 240, -(args.max or 10), args.max),
+      Object { name = "Value", components = {
+        RectTransform { AnchorMin = { 1, 0.5 }, AnchorMax = { 1, 0.5 }, Pivot = { 1, 0.5 }, SizeDelta = { 60, 44 }, AnchoredPosition = { -6, 0 } },
+        Label { Text = "", FontSize = s.heading, Alignment = "MiddleRight", Tint = c.ink, RaycastTarget = false, Wrap = false },
+      } },
+      Object { name = "Underline", components = { RectTransform { AnchorMin = { 0, 0 }, AnchorMax = { 1, 0 }, SizeDelta = { -20, 6 }, AnchoredPosition = { 0, 2 } },
+                                                  Image { Source = "rule_plain", Tint = c.inkFaint, RaycastTarget = false } } },
+    },
+  }
+end
+
+-- A column of rows from the top of its place: `name`, `at`, `size`, `spacing`, `children`.
+function hudWindow.Column(args)
+  return Object {
+    name = args.name or "Rows",
+    active = args.active,
+    components = {
+      theme.Rect(args, { 720, 600 }),
+      VerticalLayoutGroup { Spacing = args.spacing or 6, ChildAlignment = "UpperCenter", ChildControlWidth = false, ChildControlHeight = false,
+                            ChildForceExpandWidth = false, ChildForceExpandHeight = false },
+    },
+    children = args.children or {},
   }
 end
 

@@ -201,6 +201,7 @@ void DestinyWindow::OnCreate() {
   if (story == nullptr) throw engine::NullReferenceError("[DestinyWindow] There is no key chapter parameters controller");
   _allObjectives = &story->AllGameObjectives();
   _allGameEvents = &story->AllGameEvents();
+  if (const engine::Image* picture = Picture.TryGet()) _windowPicture = picture->Source;
   TabPanel.clear();
   for (std::size_t i = 0; i < Tabs.size() && i < kChapters; ++i) {
     TabPanel.emplace_back(Tabs[i], ChapterPanel(static_cast<int>(i) + 1));
@@ -353,7 +354,7 @@ void DestinyWindow::EnableTab(engine::Object* tab) {
 }
 
 void DestinyWindow::ClearDetail() {
-  if (engine::Image* picture = Picture.TryGet()) picture->SetPicture({});
+  if (engine::Image* picture = Picture.TryGet()) picture->SetPicture(_windowPicture);
   if (engine::Label* name = Name.TryGet()) name->Text.clear();
   if (engine::Label* description = Description.TryGet()) description->Text.clear();
 }
@@ -368,7 +369,8 @@ void DestinyWindow::Objective_Click(engine::Object* element) {
     ClearDetail();
     return;
   }
-  if (engine::Image* picture = Picture.TryGet()) picture->SetPicture(objective->Picture());
+  // An objective drawn without a picture shows the window's own.
+  if (engine::Image* picture = Picture.TryGet()) picture->SetPicture(objective->Picture() ? objective->Picture() : _windowPicture);
   if (engine::Label* name = Name.TryGet()) {
     const engine::Label* title = initializer->ObjectiveName.TryGet();
     name->Text = title != nullptr ? title->Text : std::string();

@@ -174,6 +174,7 @@ class DestinyWindow : public WorldWindow {
   const std::vector<core::Objective>* _allObjectives = nullptr;
   const std::vector<core::GameEvent>* _allGameEvents = nullptr;
   std::string _timelineTitleKey;
+  engine::Asset<engine::Picture> _windowPicture;
 };
 
 // On an objective's element of the destiny window: the pointer entering it, or keys and gamepads selecting it,

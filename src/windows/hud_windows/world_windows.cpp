@@ -538,9 +538,9 @@ void InsurrectionWindowController::ShowSide(bool images) {
   }
   if (!images) return;
   if (taken != nullptr) {
-    if (auto* icon = shown->GetComponentInChildren<engine::Image>(/*includeHidden=*/true)) {
-      icon->SetPicture(taken->Get()->Icon());
-    }
+    auto* icon = shown->GetComponentInChildren<engine::Image>(/*includeHidden=*/true);
+    // An objective drawn without an icon leaves the panel's own seal.
+    if (icon != nullptr && taken->Get()->Icon()) icon->SetPicture(taken->Get()->Icon());
     return;
   }
   for (engine::Image* image : shown->GetComponentsInChildren<engine::Image>(/*includeHidden=*/true)) {
@@ -572,13 +572,16 @@ void Insurrection::Start() {
     if (engine::Label* text = _textField.TryGet()) text->Tint = held ? kHeldText : kUnheldText;
   };
   if (_itsObjective && _objective) {
-    if (engine::Image* icon = _icon.TryGet()) icon->SetPicture(_objective.Get()->Icon());
+    // Without an icon of its own the row keeps the mark its template has.
+    if (engine::Image* icon = _icon.TryGet(); icon != nullptr && _objective.Get()->Icon()) {
+      icon->SetPicture(_objective.Get()->Icon());
+    }
     if (engine::Label* text = _textField.TryGet()) text->Text = core::Translate(world, _objective.Get()->TitleTerm());
     show(Story().GetObjectiveStatus(*_objective.Get()));
   }
   if (_itsParameter && _parameter.Value.ParamName) {
     const core::Parameter& parameter = *_parameter.Value.ParamName.Get();
-    if (engine::Image* icon = _icon.TryGet()) icon->SetPicture(parameter.Icon);
+    if (engine::Image* icon = _icon.TryGet(); icon != nullptr && parameter.Icon) icon->SetPicture(parameter.Icon);
     // The three parts are words of their own, so they are set apart by spaces.
     if (engine::Label* text = _textField.TryGet()) {
       text->Text = core::Translate(world, engine::EnumName(parameter.ParameterName)) + " " +
