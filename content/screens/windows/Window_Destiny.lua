@@ -213,7 +213,7 @@ return hudWindow.Window {
     Object {
       name = "Objectives",
       components = { theme.Rect { at = { 0, -90 }, size = { 720, 660 } }, CanvasGroup { Alpha = 0 },
-                     ButtonsPanelFadeAnimator { _canvasGroup = ".", _alphaSpeed = 4, disableDuringAnim = false },
+                     ButtonsPanelFadeAnimator { _canvasGroup = ".", _alphaSpeed = 4, disableDuringAnim = true },
                      ButtonsPanelFadeOutAnimator { _canvasGroup = ".", _alphaSpeed = 4 } },
       children = panels,
     },
