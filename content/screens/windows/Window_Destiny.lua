@@ -82,7 +82,7 @@ local function tab(index)
     components = {
       RectTransform { SizeDelta = { 150, 66 } },
       LayoutElement { PreferredWidth = 150, PreferredHeight = 66 },
-      Image { Source = "tab", Tint = "#ffffff", Type = "Sliced", Border = { 16, 16, 16, 16 } },
+      Image { Source = "tab", Tint = "#ffffff" },
       Button { TargetGraphic = ".", Colors = { Normal = "#ffffff", Highlighted = c.gold, Pressed = c.rust, Selected = c.gold, Disabled = "#ffffff99",
                                                FadeDuration = 0.1 },
                OnClick = { { target = "../../../../..", method = "DestinyWindow.TabButton_Click", args = { "Btn" .. index } } } },

@@ -33,7 +33,7 @@ end
 local parameters = { "Prosperity", "Order", "Tolerance", "GWrath", "State", "Unity", "Church" }
 local rows, paths = {}, {}
 for i, parameter in ipairs(parameters) do
-  rows[i] = hudWindow.ParameterRow { parameter = parameter, height = 100 }
+  rows[i] = hudWindow.ParameterRow { parameter = parameter, height = 96 }
   paths[i] = R .. "Rows/" .. parameter
 end
 
@@ -93,6 +93,6 @@ return hudWindow.Window {
     person("Provost", "Empire.Provost", 190),
   },
   right = {
-    hudWindow.Column { at = { 0, -10 }, size = { 720, 760 }, spacing = 4, children = rows },
+    hudWindow.Column { at = { 0, -40 }, size = { 720, 720 }, spacing = 4, children = rows },
   },
 }

@@ -20,7 +20,7 @@ end
 local parameters = { "Authority", "Justice", "Reputation", "Repression", "Toleration", "Protest", "Carier", "Profession" }
 local rows, paths = {}, {}
 for i, parameter in ipairs(parameters) do
-  rows[i] = hudWindow.ParameterRow { parameter = parameter, height = 92 }
+  rows[i] = hudWindow.ParameterRow { parameter = parameter, height = 86 }
   paths[i] = R .. "Rows/" .. parameter
 end
 
@@ -39,5 +39,5 @@ return hudWindow.Window {
     },
   },
   left = { post("Judge", "Work.Judge"), post("Inquisitor", "Work.Examiner"), post("Rebel", "Work.Tribune") },
-  right = { hudWindow.Column { at = { 0, -10 }, size = { 720, 780 }, spacing = 2, children = rows } },
+  right = { hudWindow.Column { at = { 0, -50 }, size = { 720, 720 }, spacing = 2, children = rows } },
 }

@@ -167,7 +167,8 @@ void DestinyWindow::Describe(engine::TypeBuilder<DestinyWindow>& type) {
 engine::Object* DestinyWindow::At(const std::string& path) const {
   if (path.empty()) return nullptr;
   engine::Object* found = GetObject().Find(path);
-  if (found == nullptr) throw engine::Error("[DestinyWindow] There is nothing at {} below {}", path, GetObject().Path());
+  if (found == nullptr)
+    throw engine::Error("[DestinyWindow] There is nothing at {} below {}", path, GetObject().Path());
   return found;
 }
 
@@ -198,7 +199,8 @@ engine::Object* DestinyWindow::Container(int chapter, DestinyColumn column) cons
 
 void DestinyWindow::OnCreate() {
   core::KeyChapterParametersController* story = core::KeyChapterParametersController::Initiate();
-  if (story == nullptr) throw engine::NullReferenceError("[DestinyWindow] There is no key chapter parameters controller");
+  if (story == nullptr)
+    throw engine::NullReferenceError("[DestinyWindow] There is no key chapter parameters controller");
   _allObjectives = &story->AllGameObjectives();
   _allGameEvents = &story->AllGameEvents();
   if (const engine::Image* picture = Picture.TryGet()) _windowPicture = picture->Source;
@@ -361,8 +363,9 @@ void DestinyWindow::ClearDetail() {
 
 void DestinyWindow::Objective_Click(engine::Object* element) {
   PointerExitHandler();
-  const auto* initializer =
-      element != nullptr ? element->GetComponentInChildren<core::ObjectiveInitializer>(/*includeHidden=*/true) : nullptr;
+  const auto* initializer = element != nullptr
+                                ? element->GetComponentInChildren<core::ObjectiveInitializer>(/*includeHidden=*/true)
+                                : nullptr;
   const core::Objective* objective = initializer != nullptr ? initializer->Objective() : nullptr;
   // A chapter without objectives leaves the pane empty.
   if (objective == nullptr) {
@@ -370,7 +373,8 @@ void DestinyWindow::Objective_Click(engine::Object* element) {
     return;
   }
   // An objective drawn without a picture shows the window's own.
-  if (engine::Image* picture = Picture.TryGet()) picture->SetPicture(objective->Picture() ? objective->Picture() : _windowPicture);
+  if (engine::Image* picture = Picture.TryGet())
+    picture->SetPicture(objective->Picture() ? objective->Picture() : _windowPicture);
   if (engine::Label* name = Name.TryGet()) {
     const engine::Label* title = initializer->ObjectiveName.TryGet();
     name->Text = title != nullptr ? title->Text : std::string();
@@ -421,7 +425,8 @@ void DestinyWindow::SelectShownTab() const {
   engine::Object* shownTab = nullptr;
   bool onATab = false;
   for (const auto& [tab, panel] : TabPanel) {
-    auto* button = tab.TryGet() != nullptr ? tab->GetComponentInChildren<engine::Button>(/*includeHidden=*/true) : nullptr;
+    auto* button =
+        tab.TryGet() != nullptr ? tab->GetComponentInChildren<engine::Button>(/*includeHidden=*/true) : nullptr;
     if (button == nullptr) continue;
     if (&button->GetObject() == selected) onATab = true;
     if (panel.TryGet() != nullptr && panel->IsActiveSelf()) shownTab = &button->GetObject();

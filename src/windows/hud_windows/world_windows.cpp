@@ -211,7 +211,8 @@ void EmpireWindowController::SetPictureParts(const narrative::ParameterComponent
   SetCharacters();
 }
 
-void EmpireWindowController::SetSpriteToImage(engine::Image& image, const engine::Asset<engine::Picture>& picture) const {
+void EmpireWindowController::SetSpriteToImage(engine::Image& image,
+                                              const engine::Asset<engine::Picture>& picture) const {
   image.SetPicture(picture);
   auto* rect = image.GetObject().GetComponent<engine::RectTransform>();
   if (rect == nullptr || !picture) return;
@@ -265,8 +266,8 @@ void EmpireWindowController::ShowPortrait(const PortraitChoice& choice, engine::
 
 void EmpireWindowController::SetCharacters() {
   const core::KeyChapterParametersController& story = Story();
-  ShowPortrait(ViceroyPortrait(story.GetKeyChapterParameterValue("Viceroy")), ImperatorImage, ImperatorName,
-               Imperator, Imperators, ImperatorModules, "ImperatorModules");
+  ShowPortrait(ViceroyPortrait(story.GetKeyChapterParameterValue("Viceroy")), ImperatorImage, ImperatorName, Imperator,
+               Imperators, ImperatorModules, "ImperatorModules");
   ShowPortrait(PatriarchPortrait(story.GetKeyChapterParameterValue("Patriarch"), CurrentChapter()), PatriarkhImage,
                PatriarkhName, Patriarkh, Patriarkhs, PatriarkhModules, "PatriarkhModules");
 }
@@ -402,7 +403,8 @@ void HomeWindowController::ShowFamilyBrokenPanel() {
     throw engine::NullReferenceError("[HomeWindowController] {} has no objective to show", GetObject().Path());
   }
   const core::Objective* objective = Story().GetObjectiveByName(core::ObjectiveEnum::СемьяРаспалась);
-  if (objective == nullptr) throw engine::NullReferenceError("[HomeWindowController] The family's break is not registered");
+  if (objective == nullptr)
+    throw engine::NullReferenceError("[HomeWindowController] The family's break is not registered");
   initializer->ConfigureObjective(*objective, /*needCheck=*/false, /*isNot=*/false);
 }
 
@@ -418,7 +420,8 @@ std::string HomeWindowController::GetHeirName(int heirValue) {
 void HomeWindowController::SetHeir() {
   engine::Object* row = Heir.TryGet();
   auto* fields = row != nullptr ? row->GetComponent<ui::HeirParameterComponent>() : nullptr;
-  if (fields == nullptr) throw engine::NullReferenceError("[HomeWindowController] {} has no heir's row", GetObject().Path());
+  if (fields == nullptr)
+    throw engine::NullReferenceError("[HomeWindowController] {} has no heir's row", GetObject().Path());
   engine::World& world = GetWorld();
   if (engine::Label* name = fields->Name.TryGet()) {
     name->Text = HeirParameter ? core::Translate(world, engine::EnumName(HeirParameter.Get()->ParameterName)) : "";

@@ -18,8 +18,8 @@
 #include "engine/world/component.h"
 #include "engine/world/references.h"
 #include "narrative/answers/difficult_condition.h"
-#include "windows/hud_windows/world_window.h"
 #include "ui/notifications.h"
+#include "windows/hud_windows/world_window.h"
 #include "windows/tooltips/holders.h"
 
 namespace narrative {
@@ -107,8 +107,8 @@ class EmpireWindowController : public WorldWindow {
 
  private:
   // The entry of a module list; a list too short is a fault of the content.
-  const engine::Asset<engine::Picture>& Module(const std::vector<engine::Asset<engine::Picture>>& modules,
-                                               int index, std::string_view list) const;
+  const engine::Asset<engine::Picture>& Module(const std::vector<engine::Asset<engine::Picture>>& modules, int index,
+                                               std::string_view list) const;
   void ShowPortrait(const PortraitChoice& choice, engine::Handle<engine::Image>& image,
                     engine::Handle<engine::Label>& name, engine::Handle<CharacterIdentification>& person,
                     const std::vector<engine::Asset<core::Character>>& candidates,

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/hero/parameters_manager.h"
+#include "core/hero/translation.h"
 #include "core/managers/game_manager.h"
 #include "core/story/key_chapter_parameters_controller.h"
 #include "core/ui/ui_manager.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/ui_system.h"
 #include "ui/hud.h"
 #include "windows/hud_windows/destiny_window.h"
 #include "windows/hud_windows/world_windows.h"
@@ -32,11 +34,20 @@ TEST(EmpirePicture, EachPartFollowsItsParameterByTheStagesOfItsTable) {
     int Value;
     std::optional<int> Module;
   } kCases[] = {
-      {ParametersList::Prosperity, 0, 0}, {ParametersList::Prosperity, 3, 1}, {ParametersList::Prosperity, 4, 2},
-      {ParametersList::Prosperity, 6, 2}, {ParametersList::Prosperity, 8, 3}, {ParametersList::Prosperity, 10, 4},
-      {ParametersList::Prosperity, 11, std::nullopt}, {ParametersList::Order, 8, 3}, {ParametersList::Order, 10, 4},
-      {ParametersList::Order, -1, std::nullopt}, {ParametersList::GWrath, 4, 2}, {ParametersList::GWrath, 5, std::nullopt},
-      {ParametersList::GWrath, 10, std::nullopt}, {ParametersList::Tolerance, 5, std::nullopt},
+      {ParametersList::Prosperity, 0, 0},
+      {ParametersList::Prosperity, 3, 1},
+      {ParametersList::Prosperity, 4, 2},
+      {ParametersList::Prosperity, 6, 2},
+      {ParametersList::Prosperity, 8, 3},
+      {ParametersList::Prosperity, 10, 4},
+      {ParametersList::Prosperity, 11, std::nullopt},
+      {ParametersList::Order, 8, 3},
+      {ParametersList::Order, 10, 4},
+      {ParametersList::Order, -1, std::nullopt},
+      {ParametersList::GWrath, 4, 2},
+      {ParametersList::GWrath, 5, std::nullopt},
+      {ParametersList::GWrath, 10, std::nullopt},
+      {ParametersList::Tolerance, 5, std::nullopt},
   };
   for (const auto& c : kCases) {
     EXPECT_EQ(EmpirePictureModule(c.Parameter, c.Value), c.Module) << engine::EnumName(c.Parameter) << " " << c.Value;
@@ -209,6 +220,38 @@ TEST_F(WorldWindowsTest, TheDestinyWindowOpensOnTheChapterWithOnlyTheChaptersRea
   EXPECT_TRUE(player->NoErrors());
 }
 
+TEST_F(WorldWindowsTest, KeysReachTheTabsAndTheObjectivesOfTheDestinyWindow) {
+  Enter(2);
+  engine::Object& window = Open("DestinyButton", "Window_Destiny");
+  auto& destiny = *window.GetComponent<DestinyWindow>();
+  ASSERT_TRUE(player->PressKey("Tab"));
+  engine::UiSystem& ui = engine::UiSystem::Of(game->World());
+  // The window is navigated with the HUD above it: down from the HUD's button leads to the tabs.
+  ASSERT_EQ(ui.Selected()->Name(), "DestinyButton");
+  ASSERT_TRUE(player->PressKey("Down"));
+  ASSERT_EQ(ui.Selected()->Name().substr(0, 3), "Tab");
+
+  // Left to the first chapter's tab, and Enter chooses it; the selection stays on it.
+  for (int step = 0; step < 4 && ui.Selected()->Name() != "Tab1"; ++step) ASSERT_TRUE(player->PressKey("Left"));
+  ASSERT_TRUE(player->PressKey("Return"));
+  player->Wait(1.5);
+  EXPECT_EQ(destiny.ActiveTabId(), "Btn1");
+  ASSERT_EQ(ui.Selected()->Name(), "Tab1");
+
+  // Down to its objectives: the one selected is shown in the pane.
+  const auto onAnObjective = [&] { return ui.Selected() != nullptr && ui.Selected()->Name() == "ObjectiveElement"; };
+  for (int step = 0; step < 6 && !onAnObjective(); ++step) {
+    ASSERT_TRUE(player->PressKey("Down"));
+    player->Wait(0.2);
+  }
+  ASSERT_TRUE(onAnObjective());
+  ASSERT_TRUE(player->PressKey("Down"));
+  player->Wait(0.2);
+  ASSERT_TRUE(onAnObjective());
+  EXPECT_EQ(TextAt(window, "Desk/Book/RightPage/Detail/Name"),
+            ui.Selected()->Find("Title")->GetComponent<engine::Label>()->Text);
+}
+
 TEST_F(WorldWindowsTest, ADestinyWindowOfAHundredAndTwelveObjectivesListsThemAllAndReachesTheLast) {
   Enter(2);
   std::vector<core::Objective> many(112, *Story().GetObjectiveByName(ObjectiveEnum::Friend));
@@ -229,7 +272,8 @@ TEST_F(WorldWindowsTest, ADestinyWindowOfAHundredAndTwelveObjectivesListsThemAll
   engine::Object* last = destiny.Container(2, DestinyColumn::Person)->Find("Container")->Children().back();
   EXPECT_TRUE(player->Pressable(*last));
   ASSERT_TRUE(player->Click(*last));
-  EXPECT_EQ(TextAt(window, "Desk/Book/RightPage/Detail/Name"), last->Find("Title")->GetComponent<engine::Label>()->Text);
+  EXPECT_EQ(TextAt(window, "Desk/Book/RightPage/Detail/Name"),
+            last->Find("Title")->GetComponent<engine::Label>()->Text);
 }
 
 TEST_F(WorldWindowsTest, TheWorkWindowShowsThePanelAndPictureOfEachPostAndTheWorkOfTheHero) {
@@ -246,7 +290,8 @@ TEST_F(WorldWindowsTest, TheWorkWindowShowsThePanelAndPictureOfEachPostAndTheWor
     SetPost(post.Post);
     engine::Object& window = Open("WorkButton", "Window_Work");
     for (const char* panel : {"Judge", "Inquisitor", "Rebel"}) {
-      EXPECT_EQ(window.Find(std::string("Desk/Book/LeftPage/") + panel)->IsActiveSelf(), std::string(panel) == post.Panel)
+      EXPECT_EQ(window.Find(std::string("Desk/Book/LeftPage/") + panel)->IsActiveSelf(),
+                std::string(panel) == post.Panel)
           << post.Panel;
     }
     EXPECT_EQ(PictureAt(window, "Desk/Book/LeftPage/Picture/Image"), post.Picture);
@@ -312,6 +357,31 @@ TEST_F(WorldWindowsTest, AMapPlaceShowsItsTaleOnATapAndHidesItOnTheNext) {
   EXPECT_FALSE(player->Sees("A bar of stones across the Sallen. Every salt barge is hauled up it by hand, and pays."));
   EXPECT_EQ(PictureAt(weir, "Seal"), "map_mark");
   EXPECT_TRUE(player->NoErrors());
+}
+
+TEST_F(WorldWindowsTest, AGamepadReachesAPlaceOfTheMapAndTellsOfIt) {
+  Enter(4);
+  Open("MapButton", "Window_Map");
+  player->PlugInGamepad();
+  ASSERT_TRUE(player->PressButton("back"));
+  engine::UiSystem& ui = engine::UiSystem::Of(game->World());
+  const auto onAPlace = [&] {
+    const engine::Object* selected = ui.Selected();
+    return selected != nullptr && selected->GetComponent<MapAreaItemBehaviour>() != nullptr;
+  };
+  for (int step = 0; step < 6 && !onAPlace(); ++step) {
+    ASSERT_TRUE(player->PressButton("dpdown"));
+    player->Wait(0.2);
+  }
+  ASSERT_TRUE(onAPlace());
+  auto& place = *ui.Selected()->GetComponent<MapAreaItemBehaviour>();
+  ASSERT_TRUE(player->PressButton("a"));
+  player->Wait(0.5);
+  EXPECT_TRUE(place.isShowingNotification);
+  EXPECT_TRUE(player->Sees(core::Translate(game->World(), "Map." + place.GetObject().Name() + ".Text")));
+  ASSERT_TRUE(player->PressButton("a"));
+  player->Wait(0.5);
+  EXPECT_FALSE(place.isShowingNotification);
 }
 
 TEST_F(WorldWindowsTest, TheRisingsWindowShowsTheSideTakenAndTheCrownWhenBothAreEarned) {
