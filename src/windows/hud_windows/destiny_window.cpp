@@ -348,7 +348,7 @@ void DestinyWindow::TabButton_Click(const std::string& btn) {
   GetWorld().GetMessenger().Broadcast(kTabButtonClick, *chapter);
 }
 
-void DestinyWindow::EnableTab(engine::Object* tab) {
+void DestinyWindow::EnableTab(engine::Object* tab) const {
   for (int c = 1; c <= kChapters; ++c) {
     if (engine::Object* panel = ChapterPanel(c)) panel->SetActive(false);
   }

@@ -125,7 +125,7 @@ class DestinyWindow : public WorldWindow {
   static void Describe(engine::TypeBuilder<DestinyWindow>& type);
 
   void TabButton_Click(const std::string& btn);
-  void EnableTab(engine::Object* tab);
+  void EnableTab(engine::Object* tab) const;
   void Objective_Click(engine::Object* element);
   void PointerExitHandler();
   void NavigationBarLeftButton_Click(engine::Object* page1, engine::Object* page2);
@@ -157,7 +157,7 @@ class DestinyWindow : public WorldWindow {
   void ClearDetail();
   // The bindings of the template name objects by their paths from the window's object.
   engine::Object* At(const std::string& path) const;
-  void EnableTabAt(const std::string& tab) { EnableTab(At(tab)); }
+  void EnableTabAt(const std::string& tab) const { EnableTab(At(tab)); }
   void ObjectiveClickAt(const std::string& element) { Objective_Click(At(element)); }
   void NavigationBarLeftAt(const std::string& page1, const std::string& page2) {
     NavigationBarLeftButton_Click(At(page1), At(page2));

@@ -408,7 +408,7 @@ void HomeWindowController::ShowFamilyBrokenPanel() {
   initializer->ConfigureObjective(*objective, /*needCheck=*/false, /*isNot=*/false);
 }
 
-void HomeWindowController::ConfigureFamilyBrokenParameters() { Fill(FamilyBrokenParameters, ui::RowWindow::Home); }
+void HomeWindowController::ConfigureFamilyBrokenParameters() const { Fill(FamilyBrokenParameters, ui::RowWindow::Home); }
 
 std::string HomeWindowController::GetHeirName(int heirValue) {
   if (heirValue < 0 || heirValue > 3) return std::string(kWrongHeirValue);
@@ -507,7 +507,7 @@ void InsurrectionWindowController::Start() {
   LocalizeText();
 }
 
-void InsurrectionWindowController::Confugureparameters() { Fill(_parameters, ui::RowWindow::Insurrection); }
+void InsurrectionWindowController::Confugureparameters() const { Fill(_parameters, ui::RowWindow::Insurrection); }
 
 void InsurrectionWindowController::ConfigureWindow() {
   Confugureparameters();

@@ -187,7 +187,7 @@ class HomeWindowController : public WorldWindow {
   void ShowFamilyBrokenPanel();
   void SetHeir();
   std::string GetHeirName(int heirValue);
-  void ConfigureFamilyBrokenParameters();
+  void ConfigureFamilyBrokenParameters() const;
   std::string CheckSegment(const core::Parameter& parameter, int value) const;
   void ChangeLanguageEventHandler() { SetHeir(); }
   const core::Character* HeirPerson() const { return _heir.Get(); }
@@ -258,7 +258,7 @@ class InsurrectionWindowController : public WorldWindow {
 
   void ConfigureWindow();
   void LocalizeText();
-  void Confugureparameters();
+  void Confugureparameters() const;
 
  protected:
   void OnCreate() override;
