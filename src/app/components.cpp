@@ -86,6 +86,10 @@
 #include "ui/popups/popup_triggers.h"
 #include "ui/tooltip_views.h"
 #include "windows/books/chapter_books.h"
+#include "windows/hud_windows/character_window.h"
+#include "windows/hud_windows/family_window.h"
+#include "windows/hud_windows/person_page.h"
+#include "windows/hud_windows/relations_window.h"
 #include "windows/loading/game_loading_screen_behaviour.h"
 #include "windows/menus/framing_screens.h"
 #include "windows/menus/infinity_scroll_bar.h"
@@ -436,8 +440,15 @@ void RegisterComponents() {
   ComponentTypes::Register<windows::PointerSfxPlayer_Toggle>();
   ComponentTypes::Register<windows::SliderSfxPlayer>();
 
-  // ---- The HUD windows of the hero and the people: their close control
+  // ---- The HUD windows of the hero and the people: the close control, the character window, the family and
+  // relations windows with the person page they share, and the cards' companions
   ComponentTypes::Register<ui::HudWindowClose>();
+  ComponentTypes::Register<windows::CharacterWindowManager>();
+  ComponentTypes::Register<windows::PersonPage>();
+  ComponentTypes::Register<windows::FamilyWindowController>();
+  ComponentTypes::Register<windows::RelationsWindowController>();
+  ComponentTypes::Register<windows::CharacterClickBehaviour>();
+  ComponentTypes::Register<windows::PersonTrigger>();
 
   // The HUD windows of destiny and the world: the empire, work, soul, war, home, map, rising and chapter panel.
   ComponentTypes::Register<windows::NavigationBar>();

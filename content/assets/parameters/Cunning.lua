@@ -2,6 +2,7 @@
 return {
   ParameterName = "Cunning",
   ParameterCategory = "CharacterParameter",
+  Icon = "param_cunning",
   MinValue = 0,
   MaxValue = 5,
   Scales = {

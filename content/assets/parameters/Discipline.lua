@@ -2,6 +2,7 @@
 return {
   ParameterName = "Discipline",
   ParameterCategory = "CharacterParameter",
+  Icon = "param_discipline",
   MinValue = 0,
   MaxValue = 5,
   Scales = {

@@ -2,6 +2,7 @@
 return {
   ParameterName = "Spirituality",
   ParameterCategory = "CharacterParameter",
+  Icon = "param_spirituality",
   MinValue = 0,
   MaxValue = 5,
   Scales = {

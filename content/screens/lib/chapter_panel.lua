@@ -35,7 +35,7 @@ function chapterPanel.Panel(args)
                    ChapterWindowManager { WorkParameters = workPaths, FamilyParameters = familyPaths, Post = "Post/Value" } },
     children = {
       hudWindow.Field { name = "Post", key = "ChapterPanel.Post", anchor = { 0.5, 1 }, pivot = { 0.5, 1 }, at = { 0, 0 }, width = 700 },
-      hudWindow.Column { at = { 0, -60 }, size = { 720, 480 }, spacing = 4, children = rows },
+      hudWindow.Column { name = "Rows", at = { 0, -60 }, size = { 720, 480 }, spacing = 4, rows = rows },
     },
   }
 end

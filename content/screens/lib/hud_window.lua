@@ -10,6 +10,7 @@
 --     picture = "window_family",              -- the window's picture, a key under art/
 --     pictureAt = { 0, 150 }, pictureSize = { 620, 360 }, picturePage = "left",
 --     left = { ... }, right = { ... },        -- laid on each page, in its units (840 x 910, centre at 0, 0)
+--     templates = { ... },                    -- hidden, under "Templates", for the window to copy
 --   }
 --
 -- Paths from the window's root: `hudWindow.left` and `hudWindow.right` lead to the pages, so a component on the
@@ -100,7 +101,7 @@ function hudWindow.Window(args)
 
   local components = { theme.Fill(), theme.ScreenContext(hudWindow.context) }
   for _, component in ipairs(args.components or {}) do components[#components + 1] = component end
-  local window = Object {
+  return Object {
     name = args.name,
     components = components,
     children = {
@@ -111,89 +112,79 @@ function hudWindow.Window(args)
                        Image { Source = "desk", Tint = "#ffffff" } },
         children = { theme.Book { left = left, right = right } },
       },
+      -- Hidden templates the window copies, by the window's own paths ("Templates/Card").
+      Object { name = "Templates", active = false, components = { RectTransform { SizeDelta = { 0, 0 } } }, children = args.templates or {} },
     },
   }
-  -- `extra` objects go on the window's root, beside the desk: hidden templates that the window copies, say.
-  for _, child in ipairs(args.extra or {}) do window.children[#window.children + 1] = child end
-  return window
 end
 
--- A slider that only shows: a hairline, its inked part and a rust mark where the value stands.
-local function gauge(name, active, width, minValue, maxValue)
+
+-- A slider of a parameter row: a track, the strip of segment marks, and the fill, rust from the start or gold from
+-- the middle for a range symmetric about 0.
+local function rowSlider(name, twoSided, top)
   return Object {
     name = name,
-    active = active,
     components = {
-      RectTransform { AnchorMin = { 1, 0.5 }, AnchorMax = { 1, 0.5 }, Pivot = { 1, 0.5 }, SizeDelta = { width, 28 }, AnchoredPosition = { -76, 0 } },
-      Slider { Interactable = false, FillRect = "Line/Fill", HandleRect = "Handles/Handle", MinValue = minValue or 0, MaxValue = maxValue or 10 },
+      theme.Rect { anchor = { 0, 0 }, pivot = { 0, 0 }, at = { 72, 8 }, size = { 560, 14 } },
+      Slider { MinValue = twoSided and -(top or 10) or 0, MaxValue = top or 10, WholeNumbers = false, Interactable = false, FillRect = "Fill/Bar", Direction = "LeftToRight" },
+      ParameterSliderComponent { ScaleContainer = "Scale" },
     },
     children = {
+      Object { name = "Track", components = { theme.Fill(), Image { Source = "rule_plain", Tint = c.inkFaint, RaycastTarget = false } } },
+      Object { name = "Scale", components = { theme.Fill() } },
       Object {
-        name = "Line",
-        components = { RectTransform { AnchorMin = { 0, 0.5 }, AnchorMax = { 1, 0.5 }, SizeDelta = { 0, 4 } }, Image { Tint = c.inkFaint, RaycastTarget = false } },
-        children = { Object { name = "Fill", components = { theme.Fill(), Image { Tint = c.ink, RaycastTarget = false } } } },
-      },
-      Object {
-        name = "Handles",
+        name = "Fill",
         components = { theme.Fill() },
-        children = { Object { name = "Handle", components = { RectTransform { SizeDelta = { 14, 28 } }, Image { Tint = c.rust, RaycastTarget = false } } } },
+        children = { Object { name = "Bar", components = { theme.Fill(), Image { Source = "rule_plain", Tint = twoSided and c.gold or c.rust, RaycastTarget = false } } } },
       },
     },
   }
 end
 
--- One of the hero's parameters as a window shows it: a rust fleuron, its name over the word for where it stands, a
--- gauge and the value in figures. `parameter` (its asset's key), `width`, `height`, `gauge` (the gauge's width),
--- `twoSided` (true to show the two-sided gauge as the template's own, for windows that keep it), `max` (the gauge's
--- top, 10 by default).
+-- One of the hero's parameters as a row: its icon, name, what its value means, the value in figures and its slider.
+-- `parameter` is the parameter's asset key ("Will"); `name`, `width` (720 by default), `height` (80), `max` (the top of
+-- the slider, 10 by default; a two-sided slider runs as far below 0). The windows
+-- fill it by the one row fill, each with its options.
 function hudWindow.ParameterRow(args)
-  local width, height = args.width or 720, args.height or 88
+  local width, height = args.width or 720, args.height or 80
   return Object {
     name = args.name or args.parameter,
     active = args.active,
     components = {
-      RectTransform { SizeDelta = { width, height } },
-      LayoutElement { PreferredHeight = height, PreferredWidth = width },
+      theme.Rect(args, { width, height }),
+      LayoutElement { PreferredWidth = width, PreferredHeight = height },
+      ParameterComponent {
+        Rect = ".", Icon = "Icon", Name = "Name", TextValue = "Value", Descr = "Meaning",
+        SimpleSlider = "SimpleSlider", TwoSideSlider = "TwoSideSlider",
+      },
       ParameterGetSet { Parameter = args.parameter },
-      ParameterComponent { Rect = ".", Parameter = ".", Name = "Name", Descr = "Segment", TextValue = "Value", SimpleSlider = "Gauge",
-                           TwoSideSlider = "TwoSidedGauge", ActiveSlider = args.twoSided and "TwoSidedGauge" or "Gauge" },
     },
     children = {
-      Object { name = "Marker", components = { RectTransform { AnchorMin = { 0, 0.5 }, AnchorMax = { 0, 0.5 }, SizeDelta = { 30, 30 }, AnchoredPosition = { 22, 0 } },
-                                               Image { Source = "row_marker", Tint = c.rust, RaycastTarget = false } } },
-      Object { name = "Name", components = {
-        RectTransform { AnchorMin = { 0, 0.5 }, AnchorMax = { 1, 0.5 }, Pivot = { 0, 0.5 }, SizeDelta = { -(args.gauge or 240) - 150, 40 }, AnchoredPosition = { 52, 15 } },
-        Label { Text = "", FontSize = s.body, Alignment = "MiddleLeft", Tint = c.ink, AutoSize = true, MinFontSize = 18, MaxFontSize = s.body, Wrap = false,
-                RaycastTarget = false },
-      } },
-      Object { name = "Segment", components = {
-        RectTransform { AnchorMin = { 0, 0.5 }, AnchorMax = { 1, 0.5 }, Pivot = { 0, 0.5 }, SizeDelta = { -(args.gauge or 240) - 150, 32 }, AnchoredPosition = { 52, -19 } },
-        Label { Text = "", FontSize = s.small, Alignment = "MiddleLeft", Tint = c.rust, AutoSize = true, MinFontSize = 15, MaxFontSize = s.small, Wrap = false,
-                RaycastTarget = false },
-      } },
-      gauge("Gauge", not args.twoSided, args.gauge or 240, 0, args.max),
-      gauge("TwoSidedGauge", args.twoSided or false, args.gauge or 240, -(args.max or 10), args.max),
-      Object { name = "Value", components = {
-        RectTransform { AnchorMin = { 1, 0.5 }, AnchorMax = { 1, 0.5 }, Pivot = { 1, 0.5 }, SizeDelta = { 60, 44 }, AnchoredPosition = { -6, 0 } },
-        Label { Text = "", FontSize = s.heading, Alignment = "MiddleRight", Tint = c.ink, RaycastTarget = false, Wrap = false },
-      } },
-      Object { name = "Underline", components = { RectTransform { AnchorMin = { 0, 0 }, AnchorMax = { 1, 0 }, SizeDelta = { -20, 6 }, AnchoredPosition = { 0, 2 } },
-                                                  Image { Source = "rule_plain", Tint = c.inkFaint, RaycastTarget = false } } },
+      Object { name = "Icon", components = { theme.Rect { anchor = { 0, 0.5 }, pivot = { 0, 0.5 }, at = { 0, 0 }, size = { 56, 56 } },
+                                             Image { Tint = c.ink, PreserveAspect = true, RaycastTarget = false } } },
+      hudWindow.Label { name = "Name", anchor = { 0, 1 }, pivot = { 0, 1 }, at = { 72, -2 }, size = { 330, 42 }, fontSize = s.body - 2, fit = true,
+                        wrap = false, minFontSize = 18 },
+      hudWindow.Label { name = "Meaning", anchor = { 1, 1 }, pivot = { 1, 1 }, at = { -76, -4 }, size = { 300, 40 }, fontSize = s.small - 2,
+                        align = "MiddleRight", tint = c.inkSoft, fit = true, wrap = false, minFontSize = 16 },
+      hudWindow.Label { name = "Value", anchor = { 1, 0 }, pivot = { 1, 0 }, at = { 0, 0 }, size = { 64, 40 }, fontSize = s.body, align = "MiddleRight",
+                        tint = c.rust, wrap = false },
+      rowSlider("SimpleSlider", false, args.max),
+      rowSlider("TwoSideSlider", true, args.max),
     },
   }
 end
 
--- A column of rows from the top of its place: `name`, `at`, `size`, `spacing`, `children`.
+-- A column of rows laid from its top: `name`, `at`, `size`, `spacing`, `rows`, `active`.
 function hudWindow.Column(args)
   return Object {
-    name = args.name or "Rows",
+    name = args.name,
     active = args.active,
     components = {
       theme.Rect(args, { 720, 600 }),
-      VerticalLayoutGroup { Spacing = args.spacing or 6, ChildAlignment = "UpperCenter", ChildControlWidth = false, ChildControlHeight = false,
+      VerticalLayoutGroup { Spacing = args.spacing or 10, ChildAlignment = "UpperCenter", ChildControlWidth = false, ChildControlHeight = false,
                             ChildForceExpandWidth = false, ChildForceExpandHeight = false },
     },
-    children = args.children or {},
+    children = args.rows or {},
   }
 end
 

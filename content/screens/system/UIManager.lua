@@ -12,6 +12,10 @@ return Object {
       PauseWindow = "DialogCanvas/PauseWindow",
       NameRequestPopup = "screens/popups/NameRequestPopup",
       DevWindow = "DialogCanvas/DevWindow",
+      -- The HUD windows of the hero and the people.
+      _characterWindow = "screens/windows/Window_Character",
+      _familyWindow = "screens/windows/Window_Family",
+      _relationsWindow = "screens/windows/Window_Relations",
       -- The HUD windows of destiny and the hero's world.
       _destinyWindow = "screens/windows/Window_Destiny",
       _empireWindow = "screens/windows/Window_Empire",

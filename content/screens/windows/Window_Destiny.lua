@@ -264,8 +264,5 @@ return hudWindow.Window {
       },
     },
   },
-  extra = {
-    Object { name = "Templates", active = false, components = { theme.Fill() },
-             children = { element, conditionRow, timelineYear, timelineEntry } },
-  },
+  templates = { element, conditionRow, timelineYear, timelineEntry },
 }

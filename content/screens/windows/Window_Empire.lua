@@ -93,6 +93,6 @@ return hudWindow.Window {
     person("Provost", "Empire.Provost", 190),
   },
   right = {
-    hudWindow.Column { at = { 0, -40 }, size = { 720, 720 }, spacing = 4, children = rows },
+    hudWindow.Column { name = "Rows", at = { 0, -40 }, size = { 720, 720 }, spacing = 4, rows = rows },
   },
 }

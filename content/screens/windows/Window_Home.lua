@@ -67,13 +67,13 @@ return hudWindow.Window {
     Object {
       name = "Family",
       components = { theme.Fill() },
-      children = { heir, hudWindow.Column { at = { 0, -150 }, size = { 720, 420 }, spacing = 16, children = homeRows } },
+      children = { heir, hudWindow.Column { name = "Rows", at = { 0, -150 }, size = { 720, 420 }, spacing = 16, rows = homeRows } },
     },
     Object {
       name = "Broken",
       active = false,
       components = { theme.Fill() },
-      children = { brokenObjective, hudWindow.Column { at = { 0, -150 }, size = { 720, 420 }, spacing = 16, children = brokenRows } },
+      children = { brokenObjective, hudWindow.Column { name = "Rows", at = { 0, -150 }, size = { 720, 420 }, spacing = 16, rows = brokenRows } },
     },
   },
 }

@@ -85,8 +85,8 @@ return hudWindow.Window {
   },
   left = { side("Side", false), side("NoSide", true) },
   right = {
-    hudWindow.Column { at = { 0, 150 }, size = { 720, 380 }, spacing = 4, children = rows },
+    hudWindow.Column { name = "Rows", at = { 0, 150 }, size = { 720, 380 }, spacing = 4, rows = rows },
     hudWindow.Heading { key = "Insurrection.Ways", at = { 0, -90 }, width = 640 },
-    hudWindow.Column { name = "Ways", at = { 0, -280 }, size = { 720, 300 }, spacing = 0, children = ways },
+    hudWindow.Column { name = "Ways", at = { 0, -280 }, size = { 720, 300 }, spacing = 0, rows = ways },
   },
 }

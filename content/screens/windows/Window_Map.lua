@@ -90,6 +90,6 @@ return hudWindow.Window {
   },
   right = {
     hudWindow.Heading { key = "Map.Places", at = { 0, 320 }, width = 640 },
-    hudWindow.Column { at = { 0, -90 }, size = { 640, 640 }, spacing = 8, children = lines },
+    hudWindow.Column { name = "Rows", at = { 0, -90 }, size = { 640, 640 }, spacing = 8, rows = lines },
   },
 }

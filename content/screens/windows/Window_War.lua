@@ -20,5 +20,5 @@ return hudWindow.Window {
     hudWindow.Label { name = "Words", key = "War.Words", at = { 0, -250 }, size = { 680, 300 }, fontSize = s.body, align = "TopCentre", fit = true,
                       minFontSize = 18, lineSpacing = s.lineSpacing },
   },
-  right = { hudWindow.Column { at = { 0, 0 }, size = { 720, 620 }, spacing = 20, children = rows } },
+  right = { hudWindow.Column { name = "Rows", at = { 0, 0 }, size = { 720, 620 }, spacing = 20, rows = rows } },
 }

@@ -39,5 +39,5 @@ return hudWindow.Window {
     },
   },
   left = { post("Judge", "Work.Judge"), post("Inquisitor", "Work.Examiner"), post("Rebel", "Work.Tribune") },
-  right = { hudWindow.Column { at = { 0, -50 }, size = { 720, 720 }, spacing = 2, children = rows } },
+  right = { hudWindow.Column { name = "Rows", at = { 0, -50 }, size = { 720, 720 }, spacing = 2, rows = rows } },
 }

@@ -14,6 +14,7 @@
 #include "narrative/consequences/row_fields.h"
 #include "ui/popups/popup_text.h"
 #include "windows/popups/story_popup.h"
+#include "windows/hud_windows/person_page.h"
 #include "windows/tooltips/holders.h"
 
 namespace windows {
