@@ -33,7 +33,7 @@ end
 local parameters = { "Prosperity", "Order", "Tolerance", "GWrath", "State", "Unity", "Church" }
 local rows, paths = {}, {}
 for i, parameter in ipairs(parameters) do
-  rows[i] = hudWindow.ParameterRow { parameter = parameter, height = 96 }
+  rows[i] = hudWindow.ParameterRow { parameter = parameter, height = 90 }
   paths[i] = R .. "Rows/" .. parameter
 end
 
