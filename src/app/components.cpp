@@ -109,6 +109,8 @@
 #include "windows/popups/trigger_scene_popup.h"
 #include "windows/restart/load_chapter_item_behavior.h"
 #include "windows/restart/load_previous_chapter_confirm_popup.h"
+#include "windows/hud_windows/destiny_window.h"
+#include "windows/hud_windows/world_windows.h"
 #include "windows/timelines/timelines.h"
 #include "windows/tooltips/character_tooltips.h"
 #include "windows/tooltips/condition_tooltip.h"
@@ -448,6 +450,22 @@ void RegisterComponents() {
   ComponentTypes::Register<windows::CharacterClickBehaviour>();
   ComponentTypes::Register<windows::PersonTrigger>();
   ComponentTypes::Register<windows::PersonSwitcher>();
+
+  // The HUD windows of destiny and the world: the empire, work, soul, war, home, map, rising and chapter panel.
+  ComponentTypes::Register<windows::NavigationBar>();
+  ComponentTypes::Register<windows::DestinyWindow>();
+  ComponentTypes::Register<windows::ObjectiveEnter>();
+  ComponentTypes::Register<windows::EmpireWindowController>();
+  ComponentTypes::Register<windows::WorkWindowController>();
+  ComponentTypes::Register<windows::SoulWindowController>();
+  ComponentTypes::Register<windows::WarWindowController>();
+  ComponentTypes::Register<windows::HomeWindowController>();
+  ComponentTypes::Register<windows::MapWindowController>();
+  ComponentTypes::Register<windows::MapAreaItemBehaviour>();
+  ComponentTypes::Register<windows::SpriteSwapper>();
+  ComponentTypes::Register<windows::InsurrectionWindowController>();
+  ComponentTypes::Register<windows::Insurrection>();
+  ComponentTypes::Register<windows::ChapterWindowManager>();
 }
 
 void ExposeFlowOperations(engine::World& world) {

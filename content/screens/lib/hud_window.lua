@@ -121,12 +121,12 @@ end
 
 -- A slider of a parameter row: a track, the strip of segment marks, and the fill, rust from the start or gold from
 -- the middle for a range symmetric about 0.
-local function rowSlider(name, twoSided)
+local function rowSlider(name, twoSided, top)
   return Object {
     name = name,
     components = {
       theme.Rect { anchor = { 0, 0 }, pivot = { 0, 0 }, at = { 72, 8 }, size = { 560, 14 } },
-      Slider { MinValue = 0, MaxValue = 10, WholeNumbers = false, Interactable = false, FillRect = "Fill/Bar", Direction = "LeftToRight" },
+      Slider { MinValue = twoSided and -(top or 10) or 0, MaxValue = top or 10, WholeNumbers = false, Interactable = false, FillRect = "Fill/Bar", Direction = "LeftToRight" },
       ParameterSliderComponent { ScaleContainer = "Scale" },
     },
     children = {
@@ -142,7 +142,8 @@ local function rowSlider(name, twoSided)
 end
 
 -- One of the hero's parameters as a row: its icon, name, what its value means, the value in figures and its slider.
--- `parameter` is the parameter's asset key ("Will"); `name`, `width` (720 by default), `height` (80). The windows
+-- `parameter` is the parameter's asset key ("Will"); `name`, `width` (720 by default), `height` (80), `max` (the top of
+-- the slider, 10 by default; a two-sided slider runs as far below 0). The windows
 -- fill it by the one row fill, each with its options.
 function hudWindow.ParameterRow(args)
   local width, height = args.width or 720, args.height or 80
@@ -167,8 +168,8 @@ function hudWindow.ParameterRow(args)
                         align = "MiddleRight", tint = c.inkSoft, fit = true, wrap = false, minFontSize = 16 },
       hudWindow.Label { name = "Value", anchor = { 1, 0 }, pivot = { 1, 0 }, at = { 0, 0 }, size = { 64, 40 }, fontSize = s.body, align = "MiddleRight",
                         tint = c.rust, wrap = false },
-      rowSlider("SimpleSlider", false),
-      rowSlider("TwoSideSlider", true),
+      rowSlider("SimpleSlider", false, args.max),
+      rowSlider("TwoSideSlider", true, args.max),
     },
   }
 end
