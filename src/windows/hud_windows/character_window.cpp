@@ -81,7 +81,8 @@ namespace {
 
 const core::KeyChapterParametersController& Story() {
   const core::KeyChapterParametersController* story = core::KeyChapterParametersController::Initiate();
-  if (story == nullptr) throw engine::NullReferenceError("[CharacterWindowManager] There are no key chapter parameters");
+  if (story == nullptr)
+    throw engine::NullReferenceError("[CharacterWindowManager] There are no key chapter parameters");
   return *story;
 }
 
@@ -200,8 +201,7 @@ void CharacterWindowManager::ShowChapter(int chapter) {
   const std::string post = chapter >= 4 ? Story().GetKeyChapterParameterValue("Post") : std::string();
   if (const std::optional<int> portrait = HeroPortraitIndex(chapter, post))
     SetPortrait(static_cast<std::size_t>(*portrait));
-  const std::vector<engine::Handle<engine::Object>>* rows[] = {&ChildhoodParameters, &TeenParameters,
-                                                               &YouthParameters};
+  const std::vector<engine::Handle<engine::Object>>* rows[] = {&ChildhoodParameters, &TeenParameters, &YouthParameters};
   GetParametersValue(*rows[panel]);
 }
 

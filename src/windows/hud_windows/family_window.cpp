@@ -90,7 +90,8 @@ StatusRelationGetSet* FamilyWindowController::SelectedCard() const {
   return selected != nullptr ? selected->GetComponent<StatusRelationGetSet>() : nullptr;
 }
 
-void FamilyWindowController::SetCharacterMiniaturePortrets(const std::vector<engine::Handle<StatusRelationGetSet>>& cards) {
+void FamilyWindowController::SetCharacterMiniaturePortrets(
+    const std::vector<engine::Handle<StatusRelationGetSet>>& cards) {
   const core::ParametersManager& hero = Hero();
   const core::CharacterParametersSerializeHelper* people = core::CharacterParametersSerializeHelper::Initiate();
   if (people == nullptr) throw engine::NullReferenceError("[FamilyWindowController] There is no character list");

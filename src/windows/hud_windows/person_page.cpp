@@ -103,7 +103,8 @@ void StatusRelationGetSet::Start() {
   if (card == nullptr || character == nullptr) return;
   if (character->Name() != core::CharacterList::Hero) {
     const core::ParametersManager& hero = Hero();
-    if (engine::Image* portrait = card->Portret.TryGet()) portrait->SetPicture(hero.GetCharacterPortret(*character, true));
+    if (engine::Image* portrait = card->Portret.TryGet())
+      portrait->SetPicture(hero.GetCharacterPortret(*character, true));
     parts::Show(card->DeathImage, IsDeathStatus(hero.GetCharacterStatus(*character, People().Characters)));
   }
   FillTexts(*card, *character);
@@ -160,8 +161,8 @@ void PersonPage::Describe(engine::TypeBuilder<PersonPage>& type) {
 }
 
 void PersonPage::OnCreate() {
-  for (const engine::Handle<engine::Label>* label : {&Name, &WhoIs, &Estate, &RelationValue, &StatusValue,
-                                                     &StatusDescription, &RelationDescription, &Description}) {
+  for (const engine::Handle<engine::Label>* label :
+       {&Name, &WhoIs, &Estate, &RelationValue, &StatusValue, &StatusDescription, &RelationDescription, &Description}) {
     GiveLanguageFont(*label);
   }
   Listen(core::kChangeLanguageEvent, [this] { ChangeLanguageEventHandler(); });
@@ -220,10 +221,10 @@ void PersonPage::FillTexts() {
   const int relation = hero.GetCharacterRelation(character, people.Characters);
   SetText(StatusDescription, core::Translate(world, "Status") + ":");
   SetText(RelationDescription, core::Translate(world, "HUD.Relation") + ":");
-  SetText(Name, _style.OwnNameRule ? PersonName(world, character.Name())
-                                   : Story().GetCharacterTrueName(character.Name()));
+  SetText(Name,
+          _style.OwnNameRule ? PersonName(world, character.Name()) : Story().GetCharacterTrueName(character.Name()));
   SetText(WhoIs, character.WhoIs() == core::WhoIs::None ? std::string()
-                                                         : core::Translate(world, engine::EnumName(character.WhoIs())));
+                                                        : core::Translate(world, engine::EnumName(character.WhoIs())));
   SetText(RelationValue, RelationText(relation, hero.CheckParameterValue(static_cast<float>(relation))));
   SetText(StatusValue, core::Translate(world, hero.GetCharacterStatusKey(character, people.Characters)));
   SetText(Estate, core::Translate(world, engine::EnumName(people.GetCharacterEstate(character))));

@@ -73,10 +73,10 @@ struct PersonPageStyle {
   // The family window's page buttons pulse as they are pressed.
   bool PulseButtons = false;
 };
-inline constexpr PersonPageStyle kFamilyPage{.Format = narrative::FormatStyle::KeepPageSize, .OwnNameRule = false,
-                                             .WaitForPages = false, .PulseButtons = true};
-inline constexpr PersonPageStyle kRelationsPage{.Format = narrative::FormatStyle::KeepParagraphs,
-                                                .OwnNameRule = true, .WaitForPages = true, .PulseButtons = false};
+inline constexpr PersonPageStyle kFamilyPage{
+    .Format = narrative::FormatStyle::KeepPageSize, .OwnNameRule = false, .WaitForPages = false, .PulseButtons = true};
+inline constexpr PersonPageStyle kRelationsPage{
+    .Format = narrative::FormatStyle::KeepParagraphs, .OwnNameRule = true, .WaitForPages = true, .PulseButtons = false};
 
 // The name of a person as the relations window gives it: for Robert and Stefan the translated name with the
 // particle of the sword nobility in place of "<el>" while the hero holds it, else without it and with no double

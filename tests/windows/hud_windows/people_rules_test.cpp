@@ -18,9 +18,12 @@ TEST(PeopleRules, AnOccupationNamesItsTermAndAnUnknownOneIsAChilds) {
     const char* Activity;
     const char* Term;
   } kCases[] = {
-      {"Schoolboy", "CharacterActivity_Schoolboy"},   {"Rebelion", "CharacterActivity_Conspirator"},
-      {"Rebel", "InsurrectionSidePopup.SideRebel"},   {"Defender", "InsurrectionSidePopup.SideEmpire"},
-      {"Inquisitor", "Inquisitor"},                   {"", "CharacterActivity_Child"},
+      {"Schoolboy", "CharacterActivity_Schoolboy"},
+      {"Rebelion", "CharacterActivity_Conspirator"},
+      {"Rebel", "InsurrectionSidePopup.SideRebel"},
+      {"Defender", "InsurrectionSidePopup.SideEmpire"},
+      {"Inquisitor", "Inquisitor"},
+      {"", "CharacterActivity_Child"},
       {"judge", "CharacterActivity_Child"},
   };
   for (const auto& c : kCases) EXPECT_EQ(CharacterPostTerm(c.Activity), c.Term) << c.Activity;
@@ -61,7 +64,8 @@ TEST(PeopleRules, APageButtonTakesPressesOnlyWhereThereIsAPageToTurnTo) {
   const struct {
     int Page, Count;
     bool Previous, Next;
-  } kCases[] = {{1, 1, false, false}, {1, 0, false, false}, {1, 3, false, true}, {2, 3, true, true}, {3, 3, true, false}};
+  } kCases[] = {
+      {1, 1, false, false}, {1, 0, false, false}, {1, 3, false, true}, {2, 3, true, true}, {3, 3, true, false}};
   for (const auto& c : kCases) {
     const PageButtonStates states = DescriptionPageButtons(c.Page, c.Count);
     EXPECT_EQ(states.Previous, c.Previous) << c.Page << "/" << c.Count;

@@ -9,13 +9,13 @@
 #include "core/hero/character_parameters_serialize_helper.h"
 #include "core/hero/parameters_manager.h"
 #include "core/managers/game_manager.h"
-#include "core/story/key_chapter_parameters_controller.h"
 #include "core/managers/resource_loader.h"
+#include "core/story/key_chapter_parameters_controller.h"
 #include "core/ui/ui_manager.h"
-#include "engine/ui/ui_system.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/ui_system.h"
 #include "save/save_load_manager.h"
 #include "ui/hud.h"
 #include "windows/hud_windows/character_window.h"
@@ -41,7 +41,9 @@ class PeopleWindowsTest : public MenuTest {
 
   core::ParametersManager& Hero() const { return *core::ParametersManager::Instance(); }
   core::KeyChapterParametersController& Story() const { return *core::KeyChapterParametersController::Initiate(); }
-  core::CharacterParametersSerializeHelper& People() const { return *core::CharacterParametersSerializeHelper::Initiate(); }
+  core::CharacterParametersSerializeHelper& People() const {
+    return *core::CharacterParametersSerializeHelper::Initiate();
+  }
   core::UIManager& Windows() const { return *core::UIManager::Initiate(); }
 
   // A fresh game of the hero, before the scene opens.
@@ -191,7 +193,6 @@ TEST_F(PeopleWindowsTest, InPeaceAndWarTheSheetShowsThePostsPortraitServiceAndSi
   }
 }
 
-
 // ---- The family window
 
 TEST_F(PeopleWindowsTest, AChosenRelativesPageShowsTheirStateAndTheHerosCardOpensTheSheetInstead) {
@@ -261,12 +262,16 @@ TEST_F(PeopleWindowsTest, SixtyPeopleMetAreListedInTheOrderMetAndTheLastIsReache
     auto character = std::make_shared<core::Character>();
     const CharacterList name = member(i);
     character->SetName(name);
-    character->SetPortrait(core::PortraitAge::Default, false,
-                           core::ResourceLoader::Of(game->World()).LoadAsset<engine::Picture>(game->World(), portraits[i % 5]));
+    character->SetPortrait(
+        core::PortraitAge::Default, false,
+        core::ResourceLoader::Of(game->World()).LoadAsset<engine::Picture>(game->World(), portraits[i % 5]));
     assets.emplace_back(engine::EnumName(name), character);
     // Met two a year, the later years saved first: the list follows the years, and within one the saved order.
-    records.push_back({.Character = name, .Relation = (i % 11) - 5, .Status = CharacterStatus::Acquaintance,
-                       .UnlockDate = std::to_string(1200 - i / 2), .IsUnlocked = true});
+    records.push_back({.Character = name,
+                       .Relation = (i % 11) - 5,
+                       .Status = CharacterStatus::Acquaintance,
+                       .UnlockDate = std::to_string(1200 - i / 2),
+                       .IsUnlocked = true});
   }
   people.CharacterObjects = assets;
   people.Characters = records;
