@@ -449,6 +449,7 @@ void RegisterComponents() {
   ComponentTypes::Register<windows::RelationsWindowController>();
   ComponentTypes::Register<windows::CharacterClickBehaviour>();
   ComponentTypes::Register<windows::PersonTrigger>();
+  ComponentTypes::Register<windows::PersonSwitcher>();
 
   // The HUD windows of destiny and the world: the empire, work, soul, war, home, map, rising and chapter panel.
   ComponentTypes::Register<windows::NavigationBar>();

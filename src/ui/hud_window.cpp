@@ -14,7 +14,8 @@ void HudWindowButton::Press(engine::Object* button) {
 
 void HudWindowButton::Release() {
   engine::Object* button = _button.TryGet();
-  if (auto* behavior = button != nullptr ? button->GetComponent<HudButtonBehavior>() : nullptr) behavior->NormalButton();
+  if (auto* behavior = button != nullptr ? button->GetComponent<HudButtonBehavior>() : nullptr)
+    behavior->NormalButton();
 }
 
 void HudWindowClose::Describe(engine::TypeBuilder<HudWindowClose>& type) {
@@ -27,7 +28,8 @@ void HudWindowClose::Close() {
     return;
   }
   core::UIManager* windows = core::UIManager::Initiate();
-  if (windows == nullptr) throw engine::NullReferenceError("{}: there is no window manager to close the window", Path());
+  if (windows == nullptr)
+    throw engine::NullReferenceError("{}: there is no window manager to close the window", Path());
   windows->ShowWindow(core::WindowsList::ChapterWindow, nullptr);
 }
 

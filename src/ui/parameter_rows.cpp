@@ -42,8 +42,7 @@ RowFill RowFillOf(RowWindow window) {
   throw engine::Error("There is no fill of parameter rows for window {}", static_cast<int>(window));
 }
 
-std::string SegmentText(engine::World& world, const core::Parameter& parameter, int value,
-                        std::string_view noSegment) {
+std::string SegmentText(engine::World& world, const core::Parameter& parameter, int value, std::string_view noSegment) {
   const std::optional<std::string> term = core::SegmentTerm(parameter, value);
   if (!term) return std::string(noSegment);
   return core::Translate(world, *term);

@@ -72,7 +72,7 @@ local function helpIcon(at)
       Image { Source = "button_ring", Tint = "#ffffff" },
       Button { TargetGraphic = ".", Colors = { Normal = "#ffffff", Highlighted = c.gold, Pressed = c.rust, Selected = c.gold, Disabled = "#ffffff80",
                                                FadeDuration = 0.1 },
-               OnClick = { { target = "../../..", method = "PersonPage.StatusHelp_Click" } } },
+               OnClick = { { target = "../..", method = "PersonPage.StatusHelp_Click" } } },
       theme.Navigation {},
       TooltipWithTitleBehavior {},
     },

@@ -6,8 +6,12 @@
 #include "core/story/key_chapter_parameters_controller.h"
 #include "core/ui/ui_manager.h"
 #include "engine/base/error.h"
+#include "engine/base/log.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/world/object.h"
 #include "engine/world/world.h"
+#include "narrative/text/generated_texts.h"
 #include "ui/hud.h"
 #include "windows/tooltips/character_tooltips.h"
 
@@ -180,6 +184,101 @@ void FamilyWindowController::EnterHandler(StatusRelationGetSet* card) {
     return;
   }
   page->ShowPerson(card->CharacterObject, kFamilyPage);
+}
+
+// ---- PersonSwitcher
+
+SwitcherArrows SwitcherArrowsFor(int current, int count) {
+  return {.Left = current > 0, .Right = current <= count - 2};
+}
+
+namespace {
+
+constexpr float kShownScale = 1.3F;
+
+}  // namespace
+
+void PersonSwitcher::Describe(engine::TypeBuilder<PersonSwitcher>& type) {
+  using C = PersonSwitcher;
+  type.Field("Characters", &C::Characters)
+      .Field("Portret", &C::Portret)
+      .Field("Name", &C::Name)
+      .Field("RelationValue", &C::RelationValue)
+      .Field("StatusValue", &C::StatusValue)
+      .Field("OtherPortrets", &C::OtherPortrets)
+      .Field("_currentCharacter", &C::_currentCharacter)
+      .Field("LeftButton", &C::LeftButton)
+      .Field("RightButton", &C::RightButton)
+      .Method("NextButton_Click", &C::NextButton_Click)
+      .Method("PreviousButton_Click", &C::PreviousButton_Click);
+}
+
+void PersonSwitcher::Start() {
+  const core::ParametersManager& hero = Hero();
+  for (std::size_t i = 0; i < OtherPortrets.size() && i < Characters.size(); ++i) {
+    engine::Image* portrait = OtherPortrets[i].TryGet();
+    const StatusRelationGetSet* card = Characters[i].TryGet();
+    if (portrait != nullptr && card != nullptr && card->CharacterObject)
+      portrait->SetPicture(hero.GetCharacterPortret(*card->CharacterObject.Get(), true));
+  }
+  Mark(_currentCharacter, kShownScale);
+  UpdateButtons();
+  const auto current = static_cast<std::size_t>(_currentCharacter);
+  if (current < OtherPortrets.size() && OtherPortrets[current] && Portret)
+    Portret->SetPicture(OtherPortrets[current]->Source);
+}
+
+void PersonSwitcher::NextButton_Click() { Step(1); }
+
+void PersonSwitcher::PreviousButton_Click() { Step(-1); }
+
+void PersonSwitcher::Step(int by) {
+  const int next = _currentCharacter + by;
+  if (next < 0 || next >= static_cast<int>(Characters.size())) return;
+  Mark(_currentCharacter, 1);
+  _currentCharacter = next;
+  Mark(_currentCharacter, kShownScale);
+  ShowPerson(_currentCharacter);
+  UpdateButtons();
+}
+
+void PersonSwitcher::Mark(int index, float scale) {
+  if (index < 0 || static_cast<std::size_t>(index) >= OtherPortrets.size()) return;
+  if (engine::Image* portrait = OtherPortrets[static_cast<std::size_t>(index)].TryGet()) {
+    if (auto* rect = portrait->GetObject().GetComponent<engine::RectTransform>()) rect->Scale = {scale, scale};
+  }
+}
+
+void PersonSwitcher::ShowPerson(int index) {
+  const StatusRelationGetSet* card = Characters[static_cast<std::size_t>(index)].TryGet();
+  if (card == nullptr || !card->CharacterObject)
+    throw engine::NullReferenceError("{}: card {} is missing", Path(), index);
+  const core::Character& character = *card->CharacterObject.Get();
+  const core::ParametersManager& hero = Hero();
+  const core::CharacterParametersSerializeHelper* people = core::CharacterParametersSerializeHelper::Initiate();
+  if (people == nullptr) throw engine::NullReferenceError("[PersonSwitcher] There is no character list");
+  if (engine::Image* portrait = Portret.TryGet()) portrait->SetPicture(hero.GetCharacterPortret(character, false));
+  // The bare names, as the switcher has always shown them.
+  if (engine::Label* name = Name.TryGet()) name->Text = engine::EnumName(character.Name());
+  if (engine::Label* relation = RelationValue.TryGet())
+    relation->Text = std::to_string(hero.GetCharacterRelation(character, people->Characters));
+  if (engine::Label* status = StatusValue.TryGet())
+    status->Text = engine::EnumName(hero.GetCharacterStatus(character, people->Characters));
+}
+
+void PersonSwitcher::UpdateButtons() {
+  const SwitcherArrows arrows = SwitcherArrowsFor(_currentCharacter, static_cast<int>(Characters.size()));
+  const narrative::TextManagerSettings* looks = narrative::TextManagerSettings::Initiate();
+  const auto set = [&](const engine::Handle<engine::Object>& arrow, bool on) {
+    engine::Object* found = arrow.TryGet();
+    if (found == nullptr) return;
+    if (auto* button = found->GetComponent<engine::Button>()) button->SetInteractable(on);
+    if (auto* image = found->GetComponent<engine::Image>(); image != nullptr && looks != nullptr)
+      image->SetPicture(on ? looks->ActiveButton() : looks->InactiveButton());
+  };
+  set(LeftButton, arrows.Left);
+  set(RightButton, arrows.Right);
+  engine::LogDebug("PageIndex {0}. PageCount {1}", _currentCharacter, Characters.size());
 }
 
 }  // namespace windows

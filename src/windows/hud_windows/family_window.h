@@ -8,6 +8,7 @@
 #include "core/hero/character.h"
 #include "core/ui/popup_contracts.h"
 #include "engine/content/assets.h"
+#include "engine/text/label.h"
 #include "engine/ui/image.h"
 #include "engine/ui/picture.h"
 #include "engine/world/component.h"
@@ -68,6 +69,45 @@ class FamilyWindowController : public engine::Component,
 
   ui::HudWindowButton _hudButton;
   engine::Handle<engine::Object> _selectedCharacter;
+};
+
+// Which of a person switcher's arrows may be pressed, with `current` the card shown and `count` the cards.
+struct SwitcherArrows {
+  bool Left = false;
+  bool Right = false;
+};
+SwitcherArrows SwitcherArrowsFor(int current, int count);
+
+// A strip of small portraits with one large portrait, stepped through by two arrows: the shown card's portrait
+// stands larger in the strip, and the large one shows its person with the bare names of the person and status.
+class PersonSwitcher : public engine::Component {
+ public:
+  std::vector<engine::Handle<StatusRelationGetSet>> Characters;
+  engine::Handle<engine::Image> Portret;
+  engine::Handle<engine::Label> Name;
+  engine::Handle<engine::Label> RelationValue;
+  engine::Handle<engine::Label> StatusValue;
+  std::vector<engine::Handle<engine::Image>> OtherPortrets;
+  engine::Handle<engine::Object> LeftButton;
+  engine::Handle<engine::Object> RightButton;
+
+  static void Describe(engine::TypeBuilder<PersonSwitcher>& type);
+
+  void NextButton_Click();      // NOLINT(readability-identifier-naming): as the scenes bind them
+  void PreviousButton_Click();  // NOLINT(readability-identifier-naming)
+
+  int CurrentCharacter() const { return _currentCharacter; }
+
+ protected:
+  void Start() override;
+
+ private:
+  void Step(int by);
+  void ShowPerson(int index);
+  void UpdateButtons();
+  void Mark(int index, float scale);
+
+  int _currentCharacter = 0;
 };
 
 }  // namespace windows

@@ -90,5 +90,13 @@ TEST(PeopleRules, ThePeopleMetAreOrderedByTheirYearAndThoseOfOneYearAsSaved) {
   EXPECT_THAT(MetInOrder(records), ElementsAre(1, 4, 0, 2));
 }
 
+TEST(PeopleRules, ASwitchersArrowsStopAtTheFirstAndTheLastCard) {
+  EXPECT_FALSE(SwitcherArrowsFor(0, 4).Left);
+  EXPECT_TRUE(SwitcherArrowsFor(0, 4).Right);
+  EXPECT_TRUE(SwitcherArrowsFor(3, 4).Left);
+  EXPECT_FALSE(SwitcherArrowsFor(3, 4).Right);
+  EXPECT_FALSE(SwitcherArrowsFor(0, 1).Right);
+}
+
 }  // namespace
 }  // namespace windows

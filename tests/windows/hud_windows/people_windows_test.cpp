@@ -16,6 +16,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/ui_system.h"
+#include "narrative/consequences/character_page.h"
 #include "save/save_load_manager.h"
 #include "ui/hud.h"
 #include "windows/hud_windows/character_window.h"
@@ -65,15 +66,15 @@ class PeopleWindowsTest : public MenuTest {
   void Earn(core::ObjectiveEnum objective) { Story().GetObjectiveByName(objective)->SetUnlocked(true); }
 
   // Opens the scene as the flow would, and waits until its page can be read.
-  void OpenScene() {
-    core::GameManager::Instance()->LoadScene(std::string(kScene));
+  void OpenScene(std::string_view scene = kScene) {
+    core::GameManager::Instance()->LoadScene(std::string(scene));
     ASSERT_TRUE(player->WaitUntil(
         [&] {
           engine::Object* next = player->Find(std::string(kPage) + "NextPage");
           return game->World().LoadedScenes().size() == 1 && next != nullptr && player->Pressable(*next) &&
                  !player->Find("StoryScene/Book")->IsActiveInHierarchy();
         },
-        100'000, kScene));
+        100'000, scene));
     player->TakeErrors();
   }
 
@@ -218,6 +219,10 @@ TEST_F(PeopleWindowsTest, AChosenRelativesPageShowsTheirStateAndTheHerosCardOpen
   EXPECT_TRUE(player->InView(In(page + "Portrait/Death")));
   EXPECT_TRUE(player->InView(In(page + "Status/Help")));
   EXPECT_FLOAT_EQ(In(page + "RelationSlider/Fill").GetComponent<engine::RectTransform>()->AnchorMin[0], 0);
+  // The status's help names the status.
+  ASSERT_TRUE(player->Click(In(page + "Status/Help")));
+  player->Frame(3);
+  EXPECT_TRUE(Windows().TooltipWithTitle->IsActiveInHierarchy());
 
   ASSERT_TRUE(player->Click(In("Desk/Book/LeftPage/Cards/GloriaCard")));
   EXPECT_EQ(Text(page + "Relation/Value"), "+3 (Goodwill)");
@@ -348,6 +353,53 @@ TEST_F(PeopleWindowsTest, KeysReachTheFamilyCardsAndTheCloseControl) {
   player->Frame(2);
   EXPECT_TRUE(player->InView(In("Desk/Book/RightPage/PersonPage")));
   EXPECT_EQ(Text("Desk/Book/RightPage/PersonPage/Name"), "Mira Quell");
+}
+
+// ---- From a consequence page
+
+TEST_F(PeopleWindowsTest, APersonsPageOfTheConsequencesOpensTheirWindowOnThemAndClosingItReturnsToThePage) {
+  NewGame(1);
+  // Met at the door before the scene's page turns.
+  Relate(CharacterList::GloriaMoretti, 0, CharacterStatus::Not);
+  OpenScene("Ch1_DrownedClerksGirl");
+  const std::string next = std::string(kPage) + "NextPage";
+  engine::Object& answer = *player->Find("StoryScene/Main/RightPage/Answers/Rows/Answer1");
+  ASSERT_TRUE(player->WaitUntil(
+      [&] {
+        if (player->Pressable(answer)) return true;
+        if (player->Pressable(*player->Find(next))) (void)player->Click(next);
+        return false;
+      },
+      6000, "the answers"));
+  ASSERT_TRUE(player->Click(answer));
+  engine::Object& seal = *answer.Find("Confirm");
+  ASSERT_TRUE(player->WaitUntil([&] { return player->Pressable(seal); }, 120, "the confirm seal"));
+  ASSERT_TRUE(player->Click(seal));
+  // Mira's page comes first among the consequences: her portrait leads to her.
+  engine::Object* portrait = nullptr;
+  ASSERT_TRUE(player->WaitUntil(
+      [&] {
+        portrait = player->Find([&](const engine::Object& object) {
+          return object.Name() == "Portrait" && object.Parent() != nullptr &&
+                 object.Parent()->GetComponent<narrative::NPS_PanelComponent>() != nullptr && player->InView(object);
+        });
+        return portrait != nullptr && player->Pressable(*portrait);
+      },
+      3000, "a person's page of the consequences"));
+  engine::Object& page = *portrait->Parent();
+  ASSERT_TRUE(player->Click(*portrait));
+  player->Frame(3);
+  ASSERT_NE(Window(), nullptr);
+  EXPECT_EQ(Window()->Name(), "Window_Relations");
+  EXPECT_TRUE(HudButton("RelationsButton").GetComponent<ui::HudButtonBehavior>()->IsButtonClicked());
+  EXPECT_EQ(Text("Desk/Book/RightPage/PersonPage/Name"), "Mira Quell");
+  EXPECT_EQ(Text("Desk/Book/RightPage/PersonPage/Relation/Value"), "+1 (Indifference)");
+
+  ASSERT_TRUE(player->Click(In("Desk/Book/RightPage/Close")));
+  player->Wait(0.6);
+  EXPECT_EQ(Window(), nullptr);
+  EXPECT_TRUE(player->InView(page)) << "the consequence page is where it was";
+  EXPECT_TRUE(player->NoErrors());
 }
 
 // ---- The look of each window, for a person to judge

@@ -3,8 +3,8 @@
 
 #include "core/managers/game_manager.h"
 #include "engine/ui/image.h"
-#include "windows/tooltips/character_tooltips.h"
 #include "windows/hud_windows/person_page.h"
+#include "windows/tooltips/character_tooltips.h"
 #include "windows/tooltips/holders.h"
 #include "windows/tooltips/objective_tooltip.h"
 #include "windows/tooltips/tooltip_fixture.h"
