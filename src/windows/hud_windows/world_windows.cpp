@@ -408,7 +408,9 @@ void HomeWindowController::ShowFamilyBrokenPanel() {
   initializer->ConfigureObjective(*objective, /*needCheck=*/false, /*isNot=*/false);
 }
 
-void HomeWindowController::ConfigureFamilyBrokenParameters() const { Fill(FamilyBrokenParameters, ui::RowWindow::Home); }
+void HomeWindowController::ConfigureFamilyBrokenParameters() const {
+  Fill(FamilyBrokenParameters, ui::RowWindow::Home);
+}
 
 std::string HomeWindowController::GetHeirName(int heirValue) {
   if (heirValue < 0 || heirValue > 3) return std::string(kWrongHeirValue);

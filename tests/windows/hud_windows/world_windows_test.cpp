@@ -255,9 +255,12 @@ TEST_F(WorldWindowsTest, KeysReachTheTabsAndTheObjectivesOfTheDestinyWindow) {
 TEST_F(WorldWindowsTest, ADestinyWindowOfAHundredAndTwelveObjectivesListsThemAllAndReachesTheLast) {
   Enter(2);
   std::vector<core::Objective> many(112, *Story().GetObjectiveByName(ObjectiveEnum::Friend));
+  // Titled by the objectives the content has, in turn, so that every element reads as one.
+  const ObjectiveEnum kTitled[] = {
+      ObjectiveEnum::Friend,        ObjectiveEnum::CuriosityObjective,   ObjectiveEnum::ActivityObjective,
+      ObjectiveEnum::WillObjective, ObjectiveEnum::FamilyBondsObjective, ObjectiveEnum::Savior};
   for (std::size_t i = 0; i < many.size(); ++i) {
-    many[i].SetName(ObjectiveEnum::None);
-    many[i].SetAssetName("Many" + std::to_string(i));
+    many[i].SetName(kTitled[i % std::size(kTitled)]);
     many[i].SetChapter(i % 2 == 0 ? 1 : 2);
     many[i].SetUnlocked(i % 3 == 0);
   }
@@ -272,8 +275,10 @@ TEST_F(WorldWindowsTest, ADestinyWindowOfAHundredAndTwelveObjectivesListsThemAll
   engine::Object* last = destiny.Container(2, DestinyColumn::Person)->Find("Container")->Children().back();
   EXPECT_TRUE(player->Pressable(*last));
   ASSERT_TRUE(player->Click(*last));
-  EXPECT_EQ(TextAt(window, "Desk/Book/RightPage/Detail/Name"),
-            last->Find("Title")->GetComponent<engine::Label>()->Text);
+  const std::string title = last->Find("Title")->GetComponent<engine::Label>()->Text;
+  EXPECT_FALSE(title.empty());
+  EXPECT_EQ(TextAt(window, "Desk/Book/RightPage/Detail/Name"), title);
+  Shot("Window_Destiny_many");
 }
 
 TEST_F(WorldWindowsTest, TheWorkWindowShowsThePanelAndPictureOfEachPostAndTheWorkOfTheHero) {
