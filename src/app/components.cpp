@@ -83,6 +83,7 @@
 #include "save/save_load_manager.h"
 #include "ui/holders.h"
 #include "ui/hud.h"
+#include "ui/hud_window.h"
 #include "ui/labels.h"
 #include "ui/layout_widgets.h"
 #include "ui/notifications.h"
@@ -95,6 +96,12 @@
 #include "windows/deaths/fourth_death.h"
 #include "windows/deaths/holders.h"
 #include "windows/deaths/page_turners.h"
+#include "windows/hud_windows/character_window.h"
+#include "windows/hud_windows/destiny_window.h"
+#include "windows/hud_windows/family_window.h"
+#include "windows/hud_windows/person_page.h"
+#include "windows/hud_windows/relations_window.h"
+#include "windows/hud_windows/world_windows.h"
 #include "windows/loading/game_loading_screen_behaviour.h"
 #include "windows/menus/framing_screens.h"
 #include "windows/menus/infinity_scroll_bar.h"
@@ -471,6 +478,33 @@ void RegisterComponents() {
   ComponentTypes::Register<windows::PointerSfxPlayer_Any>();
   ComponentTypes::Register<windows::PointerSfxPlayer_Toggle>();
   ComponentTypes::Register<windows::SliderSfxPlayer>();
+
+  // ---- The HUD windows of the hero and the people: the close control, the character window, the family and
+  // relations windows with the person page they share, and the cards' companions
+  ComponentTypes::Register<ui::HudWindowClose>();
+  ComponentTypes::Register<windows::CharacterWindowManager>();
+  ComponentTypes::Register<windows::PersonPage>();
+  ComponentTypes::Register<windows::FamilyWindowController>();
+  ComponentTypes::Register<windows::RelationsWindowController>();
+  ComponentTypes::Register<windows::CharacterClickBehaviour>();
+  ComponentTypes::Register<windows::PersonTrigger>();
+  ComponentTypes::Register<windows::PersonSwitcher>();
+
+  // The HUD windows of destiny and the world: the empire, work, soul, war, home, map, rising and chapter panel.
+  ComponentTypes::Register<windows::NavigationBar>();
+  ComponentTypes::Register<windows::DestinyWindow>();
+  ComponentTypes::Register<windows::ObjectiveEnter>();
+  ComponentTypes::Register<windows::EmpireWindowController>();
+  ComponentTypes::Register<windows::WorkWindowController>();
+  ComponentTypes::Register<windows::SoulWindowController>();
+  ComponentTypes::Register<windows::WarWindowController>();
+  ComponentTypes::Register<windows::HomeWindowController>();
+  ComponentTypes::Register<windows::MapWindowController>();
+  ComponentTypes::Register<windows::MapAreaItemBehaviour>();
+  ComponentTypes::Register<windows::SpriteSwapper>();
+  ComponentTypes::Register<windows::InsurrectionWindowController>();
+  ComponentTypes::Register<windows::Insurrection>();
+  ComponentTypes::Register<windows::ChapterWindowManager>();
 }
 
 void ExposeFlowOperations(engine::World& world) {

@@ -110,4 +110,11 @@ inline constexpr engine::Message<> kCaseOfYearPopupClosed{"CaseOfYearPopupClosed
 // A case's entry in the book, as its own object; its name begins with a space, as it always has, and nothing hears it.
 inline constexpr engine::Message<engine::Object*> kShowCaseOfYearPopup{" ShowCaseOfYearPopup"};
 
+// ---- The people of the HUD's windows
+
+// A person's card was pointed at or clicked, as its own object; the relations window shows its person.
+inline constexpr engine::Message<engine::Object*> kStaticPersonInfoShow{"StaticPersonInfoShow"};
+// The pointer left a person's card; nothing hears it.
+inline constexpr engine::Message<> kStaticPersonInfoHide{"StaticPersonInfoHide"};
+
 }  // namespace narrative

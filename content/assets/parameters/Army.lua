@@ -2,6 +2,7 @@
 return {
   ParameterName = "Army",
   ParameterCategory = "WarParameter",
+  Icon = "param_army",
   MinValue = 0,
   MaxValue = 10,
   Scales = {

@@ -2,6 +2,7 @@
 return {
   ParameterName = "Authority",
   ParameterCategory = "WorkParameter",
+  Icon = "param_authority",
   MinValue = 0,
   MaxValue = 10,
   Scales = {

@@ -2,6 +2,7 @@
 return {
   ParameterName = "Carier",
   ParameterCategory = "WorkParameter",
+  Icon = "param_carier",
   MinValue = 0,
   MaxValue = 10,
   Scales = {

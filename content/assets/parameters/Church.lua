@@ -2,6 +2,7 @@
 return {
   ParameterName = "Church",
   ParameterCategory = "EmpireParameter",
+  Icon = "param_church",
   MinValue = 0,
   MaxValue = 10,
   Scales = {

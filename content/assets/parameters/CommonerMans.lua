@@ -2,6 +2,7 @@
 return {
   ParameterName = "CommonerMans",
   ParameterCategory = "Insurrection",
+  Icon = "param_commoner_mans",
   MinValue = 0,
   MaxValue = 10,
   Scales = {

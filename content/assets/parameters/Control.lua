@@ -2,6 +2,7 @@
 return {
   ParameterName = "Control",
   ParameterCategory = "WarParameter",
+  Icon = "param_control",
   MinValue = 0,
   MaxValue = 10,
   Scales = {

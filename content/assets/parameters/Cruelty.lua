@@ -2,6 +2,7 @@
 return {
   ParameterName = "Cruelty",
   ParameterCategory = "WarParameter",
+  Icon = "param_cruelty",
   MinValue = 0,
   MaxValue = 10,
   Scales = {

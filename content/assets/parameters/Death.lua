@@ -2,6 +2,7 @@
 return {
   ParameterName = "Death",
   ParameterCategory = "SoulParameter",
+  Icon = "param_death",
   MinValue = 0,
   MaxValue = 4,
   Scales = {

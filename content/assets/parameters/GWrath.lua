@@ -2,6 +2,7 @@
 return {
   ParameterName = "GWrath",
   ParameterCategory = "EmpireParameter",
+  Icon = "param_g_wrath",
   MinValue = 0,
   MaxValue = 10,
   Scales = {

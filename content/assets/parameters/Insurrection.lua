@@ -2,6 +2,7 @@
 return {
   ParameterName = "Insurrection",
   ParameterCategory = "Insurrection",
+  Icon = "param_insurrection",
   MinValue = 0,
   MaxValue = 10,
   Scales = {

@@ -2,6 +2,7 @@
 return {
   ParameterName = "Justice",
   ParameterCategory = "WorkParameter",
+  Icon = "param_justice",
   MinValue = 0,
   MaxValue = 10,
   Scales = {

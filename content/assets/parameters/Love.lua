@@ -2,6 +2,7 @@
 return {
   ParameterName = "Love",
   ParameterCategory = "SoulParameter",
+  Icon = "param_love",
   MinValue = 0,
   MaxValue = 10,
   Scales = {

@@ -2,6 +2,7 @@
 return {
   ParameterName = "Money",
   ParameterCategory = "FamilyParameter",
+  Icon = "param_money",
   MinValue = 0,
   MaxValue = 100,
   Scales = {

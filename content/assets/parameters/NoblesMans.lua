@@ -2,6 +2,7 @@
 return {
   ParameterName = "NoblesMans",
   ParameterCategory = "Insurrection",
+  Icon = "param_nobles_mans",
   MinValue = 0,
   MaxValue = 10,
   Scales = {

@@ -2,6 +2,7 @@
 return {
   ParameterName = "Order",
   ParameterCategory = "EmpireParameter",
+  Icon = "param_order",
   MinValue = 0,
   MaxValue = 10,
   Scales = {

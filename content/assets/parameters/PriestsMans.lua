@@ -2,6 +2,7 @@
 return {
   ParameterName = "PriestsMans",
   ParameterCategory = "Insurrection",
+  Icon = "param_priests_mans",
   MinValue = 0,
   MaxValue = 10,
   Scales = {

@@ -2,6 +2,7 @@
 return {
   ParameterName = "Profession",
   ParameterCategory = "WorkParameter",
+  Icon = "param_profession",
   MinValue = 0,
   MaxValue = 10,
   Scales = {

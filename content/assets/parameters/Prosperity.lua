@@ -2,6 +2,7 @@
 return {
   ParameterName = "Prosperity",
   ParameterCategory = "EmpireParameter",
+  Icon = "param_prosperity",
   MinValue = 0,
   MaxValue = 10,
   Scales = {

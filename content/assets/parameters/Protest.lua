@@ -2,6 +2,7 @@
 return {
   ParameterName = "Protest",
   ParameterCategory = "WorkParameter",
+  Icon = "param_protest",
   MinValue = 0,
   MaxValue = 10,
   Scales = {

@@ -2,6 +2,7 @@
 return {
   ParameterName = "Repression",
   ParameterCategory = "WorkParameter",
+  Icon = "param_repression",
   MinValue = 0,
   MaxValue = 10,
   Scales = {

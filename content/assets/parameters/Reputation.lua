@@ -2,6 +2,7 @@
 return {
   ParameterName = "Reputation",
   ParameterCategory = "WorkParameter",
+  Icon = "param_reputation",
   MinValue = -10,
   MaxValue = 10,
   Scales = {

@@ -2,6 +2,7 @@
 return {
   ParameterName = "Rule",
   ParameterCategory = "HomeParameter",
+  Icon = "param_rule",
   MinValue = 0,
   MaxValue = 10,
   Scales = {

@@ -2,6 +2,7 @@
 return {
   ParameterName = "State",
   ParameterCategory = "EmpireParameter",
+  Icon = "param_state",
   MinValue = 0,
   MaxValue = 10,
   Scales = {

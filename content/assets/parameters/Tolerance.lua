@@ -2,6 +2,7 @@
 return {
   ParameterName = "Tolerance",
   ParameterCategory = "EmpireParameter",
+  Icon = "param_tolerance",
   MinValue = 0,
   MaxValue = 10,
   Scales = {

@@ -2,6 +2,7 @@
 return {
   ParameterName = "Toleration",
   ParameterCategory = "WorkParameter",
+  Icon = "param_toleration",
   MinValue = 0,
   MaxValue = 10,
   Scales = {

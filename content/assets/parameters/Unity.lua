@@ -2,6 +2,7 @@
 return {
   ParameterName = "Unity",
   ParameterCategory = "EmpireParameter",
+  Icon = "param_unity",
   MinValue = 0,
   MaxValue = 10,
   Scales = {

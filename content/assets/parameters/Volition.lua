@@ -2,6 +2,7 @@
 return {
   ParameterName = "Volition",
   ParameterCategory = "SoulParameter",
+  Icon = "param_volition",
   MinValue = 0,
   MaxValue = 10,
   Scales = {

@@ -2,6 +2,7 @@
 return {
   ParameterName = "Weight",
   ParameterCategory = "WarParameter",
+  Icon = "param_weight",
   MinValue = 0,
   MaxValue = 10,
   Scales = {

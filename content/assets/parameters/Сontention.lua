@@ -2,6 +2,7 @@
 return {
   ParameterName = "Сontention",
   ParameterCategory = "WarParameter",
+  Icon = "param_contention",
   MinValue = 0,
   MaxValue = 10,
   Scales = {

@@ -426,4 +426,10 @@ function theme.HudButton(args)
                              icon = args.icon, tint = c.paper, inset = 0.22, inRow = true })
 end
 
+-- The control that closes a window and brings the story's page back: a cross in a ring. `at`, `onClick`, and
+-- `anchor` and `pivot` to set it in a corner.
+function theme.CloseButton(args)
+  return roundButton(args, { name = "Close", size = s.touch + 8, ring = "button_ring", icon = "close", tint = c.ink, inset = 0.24 })
+end
+
 return theme

@@ -12,6 +12,18 @@ return Object {
       PauseWindow = "DialogCanvas/PauseWindow",
       NameRequestPopup = "screens/popups/NameRequestPopup",
       DevWindow = "DialogCanvas/DevWindow",
+      -- The HUD windows of the hero and the people.
+      _characterWindow = "screens/windows/Window_Character",
+      _familyWindow = "screens/windows/Window_Family",
+      _relationsWindow = "screens/windows/Window_Relations",
+      -- The HUD windows of destiny and the hero's world.
+      _destinyWindow = "screens/windows/Window_Destiny",
+      _empireWindow = "screens/windows/Window_Empire",
+      _workWindow = "screens/windows/Window_Work",
+      _soulWindow = "screens/windows/Window_Soul",
+      _homeWindow = "screens/windows/Window_Home",
+      _mapWindow = "screens/windows/Window_Map",
+      _insurrectionWindow = "screens/windows/Window_Insurrection",
     }, "DialogCanvas/Tooltips")),
     -- The one handler of tooltip requests.
     TooltipEventHandler {},

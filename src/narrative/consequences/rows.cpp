@@ -150,6 +150,12 @@ engine::Object* ParameterComponent::GetActiveSlider(const core::Parameter& param
   return chosen;
 }
 
+engine::Slider* ParameterComponent::ChooseSlider(const core::Parameter& parameter) {
+  return SliderOf(GetActiveSlider(parameter));
+}
+
+engine::Slider* ParameterComponent::PresetSlider() { return SliderOf(ActiveSlider.TryGet()); }
+
 void ParameterComponent::SetMinMaxValues(engine::Object* sliderObject, float minValue, float maxValue) const {
   if (engine::Slider* range = SliderOf(sliderObject)) {
     range->MinValue = minValue;

@@ -12,6 +12,7 @@
 #include "engine/ui/slider.h"
 #include "engine/world/component.h"
 #include "engine/world/routine.h"
+#include "ui/parameter_rows.h"
 
 namespace ui {
 class ParameterSliderComponent;
@@ -64,7 +65,8 @@ bool UsesTwoSidedSlider(const core::Parameter& parameter);
 
 // One parameter on a consequence page, in a chapter book or a window: its icon, name, value and segment, and a
 // slider that is one-sided or symmetric about 0 as the parameter's range asks. Death and the heir have no slider.
-class ParameterComponent : public SliderAnimation {
+// The windows fill it through the one row fill of the interface's floor.
+class ParameterComponent : public SliderAnimation, public ui::IParameterRow {
  public:
   engine::Handle<engine::RectTransform> Rect;
   engine::Handle<engine::Image> Icon;
@@ -97,6 +99,15 @@ class ParameterComponent : public SliderAnimation {
   void ChangeLanguageEventHandler();
 
   const core::Parameter* ShownParameter() const { return _parameter.Get(); }
+
+  // ---- ui::IParameterRow
+  const core::Parameter* RowParameter() const override { return AuthoredParameter(); }
+  engine::Slider* ChooseSlider(const core::Parameter& parameter) override;
+  engine::Slider* PresetSlider() override;
+  engine::Image* RowIcon() override { return Icon.TryGet(); }
+  engine::Label* RowName() override { return Name.TryGet(); }
+  engine::Label* RowValue() override { return TextValue.TryGet(); }
+  engine::Label* RowSegment() override { return Descr.TryGet(); }
 
  protected:
   void OnCreate() override;

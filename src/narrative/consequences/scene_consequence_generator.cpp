@@ -108,7 +108,13 @@ void SceneConsequenceGenerator::Start() {
   }
 }
 
-void SceneConsequenceGenerator::OnPageBuilt(NPS_PanelComponent& /*page*/) {}
+void SceneConsequenceGenerator::OnPageBuilt(NPS_PanelComponent& page) {
+  // The portrait leads to the person's window; the window's close brings this page back.
+  engine::Button* button = page.Button.TryGet();
+  if (button == nullptr) return;
+  Keep(button->OnClick.AddListener(
+      [this, pressed = engine::Handle<engine::Object>(&button->GetObject())] { ShowCharacterInfo(pressed); }));
+}
 
 void SceneConsequenceGenerator::SetHeirRow(const ParameterComponent& /*rowTemplate*/,
                                            const engine::Asset<core::Parameter>& parameter, int change,

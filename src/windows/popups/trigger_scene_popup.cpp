@@ -13,6 +13,7 @@
 #include "engine/world/world.h"
 #include "narrative/consequences/row_fields.h"
 #include "ui/popups/popup_text.h"
+#include "windows/hud_windows/person_page.h"
 #include "windows/popups/story_popup.h"
 #include "windows/tooltips/holders.h"
 

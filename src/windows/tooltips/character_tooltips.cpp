@@ -10,6 +10,7 @@
 #include "core/story/key_chapter_parameters_controller.h"
 #include "engine/world/object.h"
 #include "engine/world/world.h"
+#include "windows/hud_windows/person_page.h"
 #include "windows/tooltips/holders.h"
 #include "windows/tooltips/tooltip_rules.h"
 #include "windows/tooltips/tooltip_sections.h"
@@ -219,9 +220,13 @@ void RelationCharacterComponent::Start() {
 
 void RelationCharacterComponent::ChangeLanguageEventHandler() {
   const core::Character* character = CardCharacter(GetObject());
-  if (character == nullptr) return;
+  // The hero's card is named by the card itself, with the hero's own name.
+  if (character == nullptr || character->Name() == core::CharacterList::Hero) return;
   engine::World& world = GetWorld();
-  SetText(Name, TranslateOrEmpty(world, engine::EnumName(character->Name())));
+  // By the name's rule, so that the particle of the sword nobility is never printed as its marker.
+  const core::KeyChapterParametersController* story = core::KeyChapterParametersController::Initiate();
+  SetText(Name, story != nullptr ? story->GetCharacterTrueName(character->Name())
+                                 : TranslateOrEmpty(world, engine::EnumName(character->Name())));
   SetText(WhoIs, core::Translate(world, engine::EnumName(character->WhoIs())));
 }
 

@@ -18,14 +18,4 @@ class CharacterIdentification : public engine::Component {
   }
 };
 
-// On a character card: the person the card stands for.
-class StatusRelationGetSet : public engine::Component {
- public:
-  engine::Asset<core::Character> CharacterObject;
-
-  static void Describe(engine::TypeBuilder<StatusRelationGetSet>& type) {
-    type.Field("CharacterObject", &StatusRelationGetSet::CharacterObject);
-  }
-};
-
 }  // namespace windows

@@ -3,6 +3,7 @@
 
 #include "core/managers/game_manager.h"
 #include "engine/ui/image.h"
+#include "windows/hud_windows/person_page.h"
 #include "windows/tooltips/character_tooltips.h"
 #include "windows/tooltips/holders.h"
 #include "windows/tooltips/objective_tooltip.h"
@@ -170,8 +171,9 @@ TEST_F(CharacterCardTest, ACardNamesItsPersonForTheRelationTooltip) {
 
 TEST_F(CharacterCardTest, InKoreanANameOfTwoWordsTakesTwoLines) {
   game->SetGameLanguage(core::Languages::Ko);
-  RelationCharacterComponent& card = Card("로란드 앰브럴");
-  EXPECT_EQ(card.Name->Text, "로란드\n앰브럴");
+  // The card names its own person when it starts, before its name is split.
+  RelationCharacterComponent& card = Card("");
+  EXPECT_EQ(card.Name->Text, "테오도르\n암브렐");
   EXPECT_EQ(card.Name->FontSize, 24);
 }
 

@@ -1,0 +1,10 @@
+return {
+  Name = "Hero",
+  WhoIs = "None",
+  Estates = "None",
+  Description = "Hero.Description",
+  Category = "FamilyParameter",
+  IsFamily = true,
+  NoTooltip = true,
+  DefaultSprite = "hero_child",
+}
