@@ -70,7 +70,11 @@ TEST(BootScene, BringsUpTheManagersThatOutliveIt) {
   // A new game starts from the authored defaults that the scene names.
   save::SaveLoadManager::Instance()->CreateSaveLoadSlot(false, false);
   EXPECT_EQ(core::ParametersManager::Instance()->Parameters.Will, 2);
-  EXPECT_EQ(core::CharacterParametersSerializeHelper::Initiate()->Characters.size(), 10U);
+  const core::ParametersManager& hero = *core::ParametersManager::Instance();
+  ASSERT_TRUE(hero.RelationsDefault());
+  EXPECT_GE(hero.RelationsDefault()->Characters.size(), 10U);
+  EXPECT_EQ(core::CharacterParametersSerializeHelper::Initiate()->Characters.size(),
+            hero.RelationsDefault()->Characters.size());
   EXPECT_THAT(core::KeyChapterParametersController::Initiate()->AllKeyParameters,
               ::testing::Contains(::testing::Field(&core::KeyChapterParameterModel::Name, "Post")));
   EXPECT_THAT(errors.Lines(), ::testing::IsEmpty());

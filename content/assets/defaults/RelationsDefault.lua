@@ -1,6 +1,8 @@
 -- Everyone the hero knows, as a new game finds them.
 return {
   Characters = {
+    -- The hero, whose card heads the family.
+    { Character = "Hero", Relation = 0, Status = "Good", Description = "Hero.Description", IsUnlocked = true },
     { Character = "RobertVarnel", Relation = 2, Status = "Good", Description = "RobertVarnel.Description", IsUnlocked = true },
     { Character = "LidiaVarnel", Relation = 3, Status = "Good", Description = "LidiaVarnel.Description", IsUnlocked = true },
     { Character = "StefanElVarnel", Relation = 2, Status = "Good", Description = "StefanElVarnel.Description", IsUnlocked = true },
