@@ -13,7 +13,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/ui_system.h"
+#include "engine/world/content_access.h"
+#include "engine/world/templates.h"
 #include "ui/hud.h"
 #include "windows/hud_windows/destiny_window.h"
 #include "windows/hud_windows/world_windows.h"
@@ -415,6 +418,20 @@ TEST_F(WorldWindowsTest, TheWarWindowWhereTheStoryPlacesItShowsTheBannerOfTheHer
   EXPECT_EQ(PictureAt(window, "Desk/Book/LeftPage/Picture/Image"), "war_commons");
   EXPECT_FALSE(TextAt(window, "Desk/Book/RightPage/Rows/Army/Name").empty());
   Shot("Window_War_en");
+  EXPECT_TRUE(player->NoErrors());
+}
+
+TEST_F(WorldWindowsTest, TheChapterPanelSetsItsGaugesToTheHeroAndNamesThePost) {
+  Enter(4, PostEnum::Rebel);
+  Set(ParametersList::Justice, 6);
+  engine::World& world = game->World();
+  // A page of the story lays it where it needs it; here, over the dialogs.
+  engine::Object& dialogs = core::UIManager::Initiate()->DialogCanvas->GetObject();
+  engine::Object& panel =
+      engine::ContentAccess::Of(world).Trees->Instantiate(world, "screens/windows/ChapterPanel", &dialogs);
+  player->Frame(2);
+  EXPECT_EQ(panel.Find("Rows/Justice/SimpleSlider")->GetComponent<engine::Slider>()->Value, 6);
+  EXPECT_EQ(panel.Find("Post/Value")->GetComponent<engine::Label>()->Text, "Tribune");
   EXPECT_TRUE(player->NoErrors());
 }
 
