@@ -53,7 +53,7 @@ return hudWindow.Window {
       FrameRightImage = L .. "Province/FrameRight",
       FrameCenterImage = L .. "Province/FrameCenter",
       -- Kest, a second viceroy the story does not name, and the empty chair.
-      ImperatorModules = { "empire_viceroy", "empire_viceroy", "empire_chair" },
+      ImperatorModules = { "portrait_kest", "empire_viceroy", "empire_chair" },
       -- Marrin, two provosts the story does not name, and the hero with the provost's ring.
       PatriarkhModules = { "portrait_marrin", "empire_chair", "empire_chair", "empire_ring" },
       ProsperityModules = stages("empire_fields", 5),
@@ -66,8 +66,8 @@ return hudWindow.Window {
       PatriarkhName = L .. "Provost/Name",
       Imperator = L .. "Viceroy/Person",
       Patriarkh = L .. "Provost/Person",
-      Imperators = {},
-      Patriarkhs = { "Kassiy" },
+      Imperators = { "GuyTempest" },
+      Patriarkhs = { "Kassiy", "Lennart" },
     },
   },
   left = {
