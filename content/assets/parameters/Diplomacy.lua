@@ -2,6 +2,7 @@
 return {
   ParameterName = "Diplomacy",
   ParameterCategory = "CharacterParameter",
+  Icon = "param_diplomacy",
   MinValue = 0,
   MaxValue = 10,
   Scales = {

@@ -2,6 +2,7 @@
 return {
   ParameterName = "Manipulation",
   ParameterCategory = "CharacterParameter",
+  Icon = "param_manipulation",
   MinValue = 0,
   MaxValue = 10,
   Scales = {

@@ -2,6 +2,7 @@
 return {
   ParameterName = "Preaching",
   ParameterCategory = "CharacterParameter",
+  Icon = "param_preaching",
   MinValue = 0,
   MaxValue = 10,
   Scales = {

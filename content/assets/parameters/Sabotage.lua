@@ -2,6 +2,7 @@
 return {
   ParameterName = "Sabotage",
   ParameterCategory = "CharacterParameter",
+  Icon = "param_sabotage",
   MinValue = 0,
   MaxValue = 10,
   Scales = {

@@ -2,6 +2,7 @@
 return {
   ParameterName = "Theology",
   ParameterCategory = "CharacterParameter",
+  Icon = "param_theology",
   MinValue = 0,
   MaxValue = 10,
   Scales = {

@@ -2,6 +2,7 @@
 return {
   ParameterName = "Valor",
   ParameterCategory = "CharacterParameter",
+  Icon = "param_valor",
   MinValue = 0,
   MaxValue = 10,
   Scales = {

@@ -166,8 +166,8 @@ class ThirdChapterTest : public StoryReader {
     EXPECT_EQ(Value(ParametersList::Sabotage), 4);
     EXPECT_EQ(Person(CharacterList::Sofia).Relation, 3);
 
-    // 3.2: stopping the duel is a difficulty for one with neither the tongue nor Caspar; Teodor is let fight, and dies.
-    ReadAndChoose("Ch3_DuelAtTheEelWharf", {true, true, true}, 3, "Ch3_AbelOnTheIce", shots);
+    // 3.2: neither the tongue nor Caspar's trust is enough to stop the duel; Teodor is let fight, and dies.
+    ReadAndChoose("Ch3_DuelAtTheEelWharf", {false, true, true}, 3, "Ch3_AbelOnTheIce", shots);
     EXPECT_EQ(Person(CharacterList::StefanElVarnel).Status, core::CharacterStatus::Dead2);
 
     // 3.3: Joss is carried off the ice.
@@ -180,7 +180,8 @@ class ThirdChapterTest : public StoryReader {
     ReadAndChoose("Ch3_LissAtTheLampHouse", {true, true, true}, 2, "Ch3_ThreeDoors", shots);
     EXPECT_EQ(Person(CharacterList::Jeanne).Status, core::CharacterStatus::Break);
 
-    // 3.5: the Legion is locked without more courage and Caspar; the Lamp and the Wharf are either-or difficulties.
+    // 3.5: the Legion needs more courage and Caspar; letting Liss go taught enough for the Lamp; Tamsin opens the
+    // Wharf.
     const int reputation = Value(ParametersList::FamilyReputation);
     const int father = Person(CharacterList::RobertVarnel).Relation;
     ReadAndChoose("Ch3_ThreeDoors", {true, false, true, true}, 4, "Ch3_ChapterFinal", shots);
@@ -192,7 +193,8 @@ class ThirdChapterTest : public StoryReader {
 
     PassTheBook("Ch3_ChapterFinal", shots);
     ASSERT_TRUE(WaitForScene("GameOverCredits", true, 100'000));
-    EXPECT_EQ(TakeClicks(), 8) << "the title page, the book, the five scenes and the final book";
+    EXPECT_EQ(TakeClicks(), 11) << "the name entry, the disclaimer, the intro, the title page, the two books and the "
+                                   "five scenes";
     EXPECT_EQ(core::GameManager::Instance()->GameManagerSerializer.CurrentYear(), 1137) << "the hero is nineteen";
   }
 };
