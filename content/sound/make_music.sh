@@ -26,3 +26,10 @@ ffmpeg -loglevel error -y \
   -f lavfi -i "aevalsrc=exprs='(0.4*sin(2*PI*110*t)+0.3*sin(2*PI*164.81*t)+0.1*sin(2*PI*220*t))*(0.8+0.2*sin(2*PI*t/9))':s=32000:d=54" \
   -filter_complex "[0]lowpass=f=2400,volume=0.5[hymn];[1]lowpass=f=600,volume=0.22[organ];[hymn][organ]amix=inputs=2:normalize=0,aecho=0.8:0.7:400|800:0.3|0.15,afade=t=in:d=3,afade=t=out:st=50:d=4,volume=1.5" \
   -t 54 -ac 1 -ar 32000 -c:a libvorbis -q:a 1 school_hymn.ogg
+# The youth: the river's drone again, lower, under a slow bowed tune in a dorian mode that rises and settles every
+# two seconds, like someone weighing three answers, and made to loop.
+ffmpeg -loglevel error -y \
+  -f lavfi -i "aevalsrc=exprs='st(0,floor(t/2));st(1,mod(ld(0)*2+floor(ld(0)/3)*3,5));st(2,if(eq(ld(1),0),196.00,if(eq(ld(1),1),220.00,if(eq(ld(1),2),233.08,if(eq(ld(1),3),261.63,293.66)))));st(3,mod(t,2));(0.45*sin(2*PI*ld(2)*t)+0.18*sin(4*PI*ld(2)*t))*(1-exp(-4*ld(3)))*exp(-0.7*ld(3))':s=32000:d=56" \
+  -f lavfi -i "aevalsrc=exprs='(0.5*sin(2*PI*65.41*t)+0.3*sin(2*PI*98*t))*(0.75+0.25*sin(2*PI*t/11))':s=32000:d=56" \
+  -filter_complex "[0]lowpass=f=2000,volume=0.5[tune];[1]lowpass=f=400,volume=0.26[drone];[tune][drone]amix=inputs=2:normalize=0,aecho=0.8:0.6:350|700:0.25|0.12,afade=t=in:d=3,afade=t=out:st=52:d=4,volume=1.5" \
+  -t 56 -ac 1 -ar 32000 -c:a libvorbis -q:a 1 youth_doors.ogg

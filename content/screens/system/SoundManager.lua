@@ -19,6 +19,7 @@ return Object {
       SFXPointerExit = "PointerExit",
       ChildhoodMusicPlaylist = { "childhood_river" },
       TeenMusicPlaylist = { "school_hymn" },
+      YouthMusicPlaylist = { "youth_doors" },
     },
   },
   children = {
