@@ -25,6 +25,14 @@ local road = {
   { scene = "Ch2_RopewalkFire", years = 1 },
   { scene = "Ch2_TeodorsOath", years = 1 },
   { scene = "Ch2_ChapterFinal" },
+  { scene = "Ch3_TitlePage", chapter = 3, years = 3 },
+  { scene = "Ch3_ChapterStart" },
+  { scene = "Ch3_CharterBurns" },
+  { scene = "Ch3_DuelAtTheEelWharf", years = 1 },
+  { scene = "Ch3_AbelOnTheIce", years = 1 },
+  { scene = "Ch3_LissAtTheLampHouse", years = 1 },
+  { scene = "Ch3_ThreeDoors" },
+  { scene = "Ch3_ChapterFinal" },
   { scene = "GameOverCredits" },
 }
 

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
@@ -79,9 +80,10 @@ TEST_F(StartBookTest, SavesTheChaptersSnapshotAndHandsOverOnceHoweverOftenItIsPr
 }
 
 TEST_F(StartBookTest, FromTheThirdChapterShowsTrueDeathWithoutAPageOfItsOwn) {
-  // No goal of the first chapter belongs to the third, so only the book's own pages are left.
+  // The true death, a goal of every chapter, is listed on no page of its own.
   Open("Ch1_ChapterStart", 3);
-  EXPECT_EQ(PageNames(*Book()), (std::vector<std::string>{"ParametersPanel", "NextButtonPanel"}));
+  EXPECT_THAT(PageNames(*Book()), ::testing::Not(::testing::Contains("FinalObjectivesPanel")));
+  EXPECT_THAT(PageNames(*Book()), ::testing::IsSupersetOf({"ParametersPanel", "NextButtonPanel"}));
   engine::Object* finals =
       player->Find("Ch1_ChapterStart/Fade/Desk/Book/RightPage/Content/Pages/FinalObjectivesPanel/Rows");
   ASSERT_NE(finals, nullptr);

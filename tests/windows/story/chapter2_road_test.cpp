@@ -134,9 +134,10 @@ class SecondChapterTest : public StoryReader {
     EXPECT_EQ(Person(CharacterList::StefanElVarnel).Relation, teodor + 2);
 
     PassTheBook("Ch2_ChapterFinal", shots);
-    ASSERT_TRUE(WaitForScene("GameOverCredits", true, 100'000));
+    ASSERT_TRUE(WaitForScene("Ch3_TitlePage", true, 100'000)) << "the third chapter follows";
     EXPECT_EQ(TakeClicks(), 2) << "the last scene and the final book";
-    EXPECT_EQ(core::GameManager::Instance()->GameManagerSerializer.CurrentYear(), 1131) << "the hero is thirteen";
+    EXPECT_EQ(core::GameManager::Instance()->GameManagerSerializer.CurrentYear(), 1134)
+        << "the hero was thirteen, and three years pass on the way into the third chapter";
   }
 };
 

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -10,7 +8,6 @@
 #include "core/managers/game_manager.h"
 #include "core/story/key_chapter_parameters_controller.h"
 #include "engine/text/label.h"
-#include "support/folders.h"
 #include "windows/story/story_reader.h"
 
 namespace windows::testing {
@@ -21,53 +18,17 @@ using core::ParametersList;
 
 // The roads of the first two chapters, which the reader of the third has already travelled.
 const std::vector<std::string> kEarlierChapters = {
-    "Ch1_ChapterStart",   "Ch1_EelsAtTheWeir",     "Ch1_DrownedClerksGirl", "Ch1_ThinIce",      "Ch1_GrandfathersSeal",
-    "Ch1_LampProcession", "Ch1_ChapterFinal",      "Ch2_TitlePage",         "Ch2_ChapterStart", "Ch2_GrammarWarden",
-    "Ch2_Joss",           "Ch2_GrandfathersChest", "Ch2_LissOnTheFerry",    "Ch2_RopewalkFire", "Ch2_TeodorsOath",
-    "Ch2_ChapterFinal"};
-
-// The third chapter's road, as the flow takes it after the second chapter's final book: the years between the
-// school and the Charter's burning pass on the way to the title page.
-constexpr std::string_view kThirdChapterRoad = R"(  { scene = "Ch3_TitlePage", chapter = 3, years = 3 },
-  { scene = "Ch3_ChapterStart" },
-  { scene = "Ch3_CharterBurns" },
-  { scene = "Ch3_DuelAtTheEelWharf", years = 1 },
-  { scene = "Ch3_AbelOnTheIce", years = 1 },
-  { scene = "Ch3_LissAtTheLampHouse", years = 1 },
-  { scene = "Ch3_ThreeDoors" },
-  { scene = "Ch3_ChapterFinal" },
-)";
+    "Ch1_TheRiver",         "Ch1_ChapterStart",   "Ch1_EelsAtTheWeir",     "Ch1_DrownedClerksGirl", "Ch1_ThinIce",
+    "Ch1_GrandfathersSeal", "Ch1_LampProcession", "Ch1_ChapterFinal",      "Ch2_TitlePage",         "Ch2_ChapterStart",
+    "Ch2_GrammarWarden",    "Ch2_Joss",           "Ch2_GrandfathersChest", "Ch2_LissOnTheFerry",    "Ch2_RopewalkFire",
+    "Ch2_TeodorsOath",      "Ch2_ChapterFinal"};
 
 constexpr std::string_view kInterlude = "InterludePopup";
 
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // The youth read through by a reader who has finished the school years: the title page, the start book, the years
-// between with their conversion, the five scenes with one Click each, and the final book. The game runs on a copy
-// of the content whose flow has the chapter on its road.
+// between with their conversion, the five scenes with one Click each, and the final book.
 class ThirdChapterTest : public StoryReader {
  protected:
-  ThirdChapterTest() {
-    contentFolder = folder.Path() / "content";
-    std::filesystem::copy(testing_support::SourceFolder() / "content", contentFolder,
-                          std::filesystem::copy_options::recursive);
-    const std::filesystem::path flow = contentFolder / "story" / "flow.lua";
-    std::string road = ReadFile(flow);
-    if (road.find("Ch3_ChapterStart") == std::string::npos) {
-      const std::string credits = "  { scene = \"GameOverCredits\" },";
-      const std::size_t at = road.find(credits);
-      EXPECT_NE(at, std::string::npos) << "the flow's road ends with the credits";
-      if (at != std::string::npos) road.insert(at, kThirdChapterRoad);
-      std::ofstream(flow) << road;
-    }
-    Launch();
-  }
-
   static void SetValue(ParametersList parameter, int value) {
     core::ParametersManager& hero = *core::ParametersManager::Instance();
     hero.SetParameterValuePermanently(*hero.GetParameterByName(parameter), value);
@@ -193,8 +154,8 @@ class ThirdChapterTest : public StoryReader {
 
     PassTheBook("Ch3_ChapterFinal", shots);
     ASSERT_TRUE(WaitForScene("GameOverCredits", true, 100'000));
-    EXPECT_EQ(TakeClicks(), 11) << "the name entry, the disclaimer, the intro, the title page, the two books and the "
-                                   "five scenes";
+    EXPECT_EQ(TakeClicks(), 12) << "the name entry, the disclaimer, the marks, the intro, the title page, the two "
+                                   "books and the five scenes";
     EXPECT_EQ(core::GameManager::Instance()->GameManagerSerializer.CurrentYear(), 1137) << "the hero is nineteen";
   }
 };
