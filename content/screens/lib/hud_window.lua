@@ -122,22 +122,12 @@ end
 -- A slider of a parameter row: a track, the strip of segment marks, and the fill, rust from the start or gold from
 -- the middle for a range symmetric about 0.
 local function rowSlider(name, twoSided, top)
-  return Object {
+  return theme.ParameterSlider {
     name = name,
-    components = {
-      theme.Rect { anchor = { 0, 0 }, pivot = { 0, 0 }, at = { 72, 8 }, size = { 560, 14 } },
-      Slider { MinValue = twoSided and -(top or 10) or 0, MaxValue = top or 10, WholeNumbers = false, Interactable = false, FillRect = "Fill/Bar", Direction = "LeftToRight" },
-      ParameterSliderComponent { ScaleContainer = "Scale" },
-    },
-    children = {
-      Object { name = "Track", components = { theme.Fill(), Image { Source = "rule_plain", Tint = c.inkFaint, RaycastTarget = false } } },
-      Object { name = "Scale", components = { theme.Fill() } },
-      Object {
-        name = "Fill",
-        components = { theme.Fill() },
-        children = { Object { name = "Bar", components = { theme.Fill(), Image { Source = "rule_plain", Tint = twoSided and c.gold or c.rust, RaycastTarget = false } } } },
-      },
-    },
+    twoSided = twoSided,
+    place = theme.Rect { anchor = { 0, 0 }, pivot = { 0, 0 }, at = { 72, 8 }, size = { 560, 14 } },
+    min = twoSided and -(top or 10) or 0,
+    max = top or 10,
   }
 end
 

@@ -246,22 +246,10 @@ end
 -- A row of a parameter change: its icon, name, the change and the value it becomes, what that value means, and the
 -- slider that moves from the old value to the new.
 local function sliderObject(name, twoSided)
-  return Object {
+  return theme.ParameterSlider {
     name = name,
-    components = {
-      box { anchor = { 0, 0 }, pivot = { 0, 0 }, at = { 84, 6 }, size = { 520, 18 } },
-      Slider { MinValue = 0, MaxValue = 10, WholeNumbers = false, Interactable = false, FillRect = "Fill/Bar", Direction = "LeftToRight" },
-      ParameterSliderComponent { ScaleContainer = "Scale" },
-    },
-    children = {
-      Object { name = "Track", components = { theme.Fill(), Image { Source = "rule_plain", Tint = c.inkFaint, RaycastTarget = false } } },
-      Object { name = "Scale", components = { theme.Fill() } },
-      Object {
-        name = "Fill",
-        components = { theme.Fill() },
-        children = { Object { name = "Bar", components = { theme.Fill(), Image { Source = "rule_plain", Tint = twoSided and c.gold or c.rust, RaycastTarget = false } } } },
-      },
-    },
+    twoSided = twoSided,
+    place = box { anchor = { 0, 0 }, pivot = { 0, 0 }, at = { 84, 6 }, size = { 520, 18 } },
   }
 end
 

@@ -69,6 +69,29 @@ local function fill(inset)
 end
 theme.Fill = fill
 
+-- The slider of a parameter's row, which only shows: a track, the strip of segment marks and the fill, rust from the
+-- start or gold from the middle for a range about 0. `place` is its rectangle, `min` and `max` its range.
+function theme.ParameterSlider(args)
+  return Object {
+    name = args.name,
+    components = {
+      args.place,
+      Slider { MinValue = args.min or 0, MaxValue = args.max or 10, WholeNumbers = false, Interactable = false,
+               FillRect = "Fill/Bar", Direction = "LeftToRight" },
+      ParameterSliderComponent { ScaleContainer = "Scale" },
+    },
+    children = {
+      Object { name = "Track", components = { fill(), Image { Source = "rule_plain", Tint = c.inkFaint, RaycastTarget = false } } },
+      Object { name = "Scale", components = { fill() } },
+      Object {
+        name = "Fill",
+        components = { fill() },
+        children = { Object { name = "Bar", components = { fill(), Image { Source = "rule_plain", Tint = args.twoSided and c.gold or c.rust, RaycastTarget = false } } } },
+      },
+    },
+  }
+end
+
 local function join(...)
   local all = {}
   for _, list in ipairs({ ... }) do
