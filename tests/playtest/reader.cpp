@@ -8,6 +8,7 @@
 #include <limits>
 #include <memory>
 #include <regex>
+#include <tuple>
 
 #include "app/game.h"
 #include "core/events.h"
@@ -196,6 +197,11 @@ class Reader {
       return;
     }
     CheckTexts();
+    // Where the last press led: to a screen never seen before, or back to one already known.
+    if (std::string screen = Screen(); !_lastPress.empty()) {
+      _experience.Led(_lastPress, _experience.Saw(std::move(screen)));
+      _lastPress.clear();
+    }
     std::vector<engine::Object*> candidates = Candidates();
     if (!_options.Restless) {
       std::erase_if(candidates,
@@ -243,16 +249,19 @@ class Reader {
     return found;
   }
 
-  // The least tried control, mostly; now and then any, so that a run does not always go the same way. Tries are
+  // The least tried control, mostly; now and then any, so that a run does not always go the same way. What led only
+  // back to a known screen last time (a window opened again) comes after what led somewhere new, and tries are
   // counted on the screen as it stands as well as overall, so that a reader between two pages that lead back to each
   // other does not go to and fro for ever: on the page it has seen, the way it has not taken comes first.
   engine::Object* Choose(const std::vector<engine::Object*>& candidates) {
     if (Chance(0.15)) return candidates[Pick(static_cast<int>(candidates.size()))];
     const std::string screen = Screen();
-    std::pair<int, int> least{std::numeric_limits<int>::max(), 0};
+    std::tuple<bool, int, int> least{true, std::numeric_limits<int>::max(), 0};
     std::vector<engine::Object*> best;
     for (engine::Object* candidate : candidates) {
-      const std::pair<int, int> tries{_experience.Tries(screen + Key(*candidate)), _experience.Tries(Key(*candidate))};
+      const std::string key = Key(*candidate);
+      const std::tuple<bool, int, int> tries{_experience.LedOnlyBack(key), _experience.Tries(screen + key),
+                                             _experience.Tries(key)};
       if (tries < least) {
         least = tries;
         best.clear();

@@ -60,6 +60,14 @@ class Experience {
  public:
   int Tries(const std::string& control) const;
   void Tried(const std::string& control) { ++_tries[control]; }
+  // Whether a screen was new when seen; and whether the last press of a control led only back to a screen already
+  // known, as a window opened again or a page turned back does. Such controls come after those that lead on.
+  bool Saw(std::string screen) { return _screens.insert(std::move(screen)).second; }
+  void Led(const std::string& control, bool somewhereNew) { _ledBack[control] = !somewhereNew; }
+  bool LedOnlyBack(const std::string& control) const {
+    const auto found = _ledBack.find(control);
+    return found != _ledBack.end() && found->second;
+  }
   // The controls that have quit the game when pressed.
   bool QuitsTheGame(const std::string& control) const { return _quitting.contains(control); }
   void QuitBy(const std::string& control) { _quitting.insert(control); }
@@ -67,6 +75,8 @@ class Experience {
  private:
   std::map<std::string, int> _tries;
   std::set<std::string> _quitting;
+  std::set<std::string> _screens;
+  std::map<std::string, bool> _ledBack;
 };
 
 // Plays one game from start-up to the end credits through real input, as a reader who knows nothing of the story:

@@ -156,7 +156,7 @@ function hudWindow.ParameterRow(args)
                         wrap = false, minFontSize = 18 },
       hudWindow.Label { name = "Meaning", anchor = { 1, 1 }, pivot = { 1, 1 }, at = { -76, -4 }, size = { 300, 40 }, fontSize = s.small - 2,
                         align = "MiddleRight", tint = c.inkSoft, fit = true, wrap = false, minFontSize = 16 },
-      hudWindow.Label { name = "Value", anchor = { 1, 0 }, pivot = { 1, 0 }, at = { 0, 0 }, size = { 64, 40 }, fontSize = s.body, align = "MiddleRight",
+      hudWindow.Label { name = "Value", anchor = { 1, 0 }, pivot = { 1, 0 }, at = { 0, 0 }, size = { 72, 52 }, fontSize = s.body, align = "MiddleRight",
                         tint = c.rust, wrap = false },
       rowSlider("SimpleSlider", false, args.max),
       rowSlider("TwoSideSlider", true, args.max),

@@ -52,7 +52,7 @@ return {
           Object { name = "Frame", components = { pieces.Fill(), Image { Source = "frame", Type = "Sliced", Border = { 28, 28, 28, 28 }, FillCenter = false, Tint = c.paper, RaycastTarget = false } } },
         },
       },
-      pieces.Label { name = "Title", key = "Cutscene.River.Title", fontSize = s.title, tint = c.paper, at = { 0, 486 }, size = { 900, 64 } },
+      pieces.Label { name = "Title", key = "Cutscene.River.Title", fontSize = s.title, tint = c.paper, at = { 0, 486 }, size = { 900, 84 } },
       -- The voice speaks a line every six seconds from its first second: the first line shows as the film begins.
       cutscene.Subtitles { at = { 0, -418 }, states = { River = { length = 26, cues = { 7, 13, 19 } } } },
       cutscene.SkipButton { canvas = canvas, targets = { videoCutscenePlayer = "../Film" } },
