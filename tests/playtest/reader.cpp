@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <deque>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <regex>
@@ -253,7 +254,19 @@ class Reader {
   // back to a known screen last time (a window opened again) comes after what led somewhere new, and tries are
   // counted on the screen as it stands as well as overall, so that a reader between two pages that lead back to each
   // other does not go to and fro for ever: on the page it has seen, the way it has not taken comes first.
-  engine::Object* Choose(const std::vector<engine::Object*>& candidates) {
+  engine::Object* Choose(std::vector<engine::Object*> candidates) {
+    // The HUD and its windows are a detour from the story: looked into now and then, not at every page.
+    const auto detour = [](const engine::Object* control) {
+      const std::string path = control->Path();
+      return path.starts_with("Hud/") || path.find("/Window_") != std::string::npos;
+    };
+    const bool wandering = Chance(_options.Restless ? 0.3 : 0.1);
+    if (!wandering && !std::ranges::all_of(candidates, detour)) std::erase_if(candidates, detour);
+    // Inside a window, a reader who is not wandering goes back to the story.
+    const auto back = [](const engine::Object* control) {
+      return control->Name() == "Close" || control->Name() == "BackButton";
+    };
+    if (!wandering && std::ranges::any_of(candidates, back)) std::erase_if(candidates, std::not_fn(back));
     if (Chance(0.15)) return candidates[Pick(static_cast<int>(candidates.size()))];
     const std::string screen = Screen();
     std::tuple<bool, int, int> least{true, std::numeric_limits<int>::max(), 0};

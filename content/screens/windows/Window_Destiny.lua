@@ -164,7 +164,7 @@ local timelineEntry = Object {
                                            Image { Source = "dot", Tint = c.rust, RaycastTarget = false } },
              children = { Object { name = "Icon", components = { theme.Fill(-8), Image { Source = "dot", Tint = c.rust, RaycastTarget = false } } } } },
     Object { name = "Branch", components = {
-      RectTransform { AnchorMin = { 0, 0.5 }, AnchorMax = { 1, 0.5 }, Pivot = { 0, 0.5 }, SizeDelta = { -190, 30 }, AnchoredPosition = { 170, 20 } },
+      RectTransform { AnchorMin = { 0, 0.5 }, AnchorMax = { 1, 0.5 }, Pivot = { 0, 0.5 }, SizeDelta = { -190, 38 }, AnchoredPosition = { 170, 22 } },
       Label { Text = "", FontSize = s.small - 2, Alignment = "MiddleLeft", Tint = c.rust, UpperCase = true, RaycastTarget = false } } },
     Object { name = "Title", components = {
       RectTransform { AnchorMin = { 0, 0.5 }, AnchorMax = { 1, 0.5 }, Pivot = { 0, 0.5 }, SizeDelta = { -190, 44 }, AnchoredPosition = { 170, -14 } },
