@@ -213,8 +213,10 @@ void HudController::OpenWindow(core::WindowsList window, engine::Object* sender)
 }
 
 void HudController::WindowMainButton_Click(engine::Object* sender) {
-  if (IsBlocked()) return;
   core::UIManager& windows = TheUIManager();
+  // A blocked HUD keeps windows from opening while a page moves; a window that is open (a person's portrait on a
+  // consequence page opens one whatever the HUD) can always be closed, or it would hold the story for good.
+  if (IsBlocked() && windows.OpenedWindow() == nullptr) return;
   TurnBackButton(false);
   if (engine::Object* tooltip = windows.OpenedTooltip()) tooltip->SetActive(false);
   windows.ShowWindow(core::WindowsList::ChapterWindow, sender);

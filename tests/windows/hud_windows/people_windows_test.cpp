@@ -395,6 +395,8 @@ TEST_F(PeopleWindowsTest, APersonsPageOfTheConsequencesOpensTheirWindowOnThemAnd
   EXPECT_EQ(Text("Desk/Book/RightPage/PersonPage/Name"), "Mira Quell");
   EXPECT_EQ(Text("Desk/Book/RightPage/PersonPage/Relation/Value"), "+1 (Indifference)");
 
+  // The consequence pages block the HUD while they move; a window open over them still closes.
+  Windows().BlockHudButtons(true);
   ASSERT_TRUE(player->Click(In("Desk/Book/RightPage/Close")));
   player->Wait(0.6);
   EXPECT_EQ(Window(), nullptr);
